@@ -1,0 +1,69 @@
+// What the core needs from the windows around it. The GUI layer implements these
+// interfaces; tests replace them with recording fakes. The core never includes Qt.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lex {
+
+// A settings file with the Windows profile semantics: section and key names compared
+// case-blind, values trimmed; a write changes only its key's line (or appends it).
+class SettingsFile {
+public:
+    virtual ~SettingsFile() = default;
+    virtual std::string ReadString(const std::string& section, const std::string& key,
+                                   const std::string& def) = 0;
+    // A value that is not a decimal integer gives def.
+    virtual int ReadInteger(const std::string& section, const std::string& key, int def) = 0;
+    virtual void WriteString(const std::string& section, const std::string& key,
+                             const std::string& value) = 0;
+    virtual void WriteInteger(const std::string& section, const std::string& key, int value) = 0;
+};
+
+// The splash window's labels and bar, as the dictionary load and the order repair write them.
+class SplashView {
+public:
+    virtual ~SplashView() = default;
+    virtual void SetLabel1(const std::string& text) = 0;
+    virtual void SetProgress1Font(const std::string& fontName, int charset) = 0;
+    virtual void SetProgress1(const std::string& text) = 0;
+    virtual void SetProgress2Font(const std::string& fontName, int charset) = 0;
+    virtual void SetProgress2(const std::string& text) = 0;
+    virtual void SetBarMax(int max) = 0;
+    virtual void SetBarPos(int pos) = 0;
+};
+
+// The platform services the core calls.
+class Host {
+public:
+    virtual ~Host() = default;
+    // Lets pending window messages through (the splash keeps painting).
+    virtual void ProcessMessages() = 0;
+    // Names of the installed screen fonts.
+    virtual std::vector<std::string> InstalledFonts() = 0;
+    // Shows the missing-font message in a plain OK box and ends the program with exit
+    // code 0. A test fake records the text and returns.
+    virtual void ShowFatalMessage(const std::string& message) = 0;
+    // Opens the settings file at path (a missing file reads as empty and is not created).
+    virtual std::unique_ptr<SettingsFile> OpenSettings(const std::string& path) = 0;
+};
+
+// The host the core talks to; nullptr means none (nothing is processed, no fonts known,
+// settings read as empty and are not written).
+void SetHost(Host* host);
+Host* CurrentHost();
+
+// The splash window while it is up; the load writes into it only while SplashShown is set.
+extern SplashView* Splash;
+extern bool SplashShown;
+
+// The application's title ("Lexlista List Words"), set by the program's main block.
+extern std::string ApplicationTitle;
+
+// Lets pending messages through, at most about every 30 ms, so that long loops stay
+// cheap while the splash keeps painting. Force skips the time check.
+void ProcessPendingMessages(bool force = false);
+
+} // namespace lex

@@ -1,0 +1,22 @@
+// The one collation of the system, the entry key built on it, and the short-list sort.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace lex {
+
+// Sort key of a word (or of a whole entry line: the key ends at the first character
+// 17, 18 or 19) in language L (1..11).
+std::string SortKey(int L, std::string_view text);
+
+// Key of an entry line: headword part (30), word type, field 3, five category slots with
+// the categories hidden in L left out.
+std::string EntryKey(int L, std::string_view line);
+
+// Sorts list[0..lastIndex] by sort key in place, each key once, blanks to the end
+// (lastIndex = list.size() - 1).
+void SortUniqueByKey(int L, std::span<std::string> list);
+
+} // namespace lex

@@ -1,0 +1,39 @@
+// Line-oriented 8-bit text files. A line ends at CR LF or LF; written lines end in CR LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lex {
+
+bool FileExists(const std::string& path);       // a regular file (not a folder)
+void CreateEmptyFile(const std::string& path);  // raises InOutError when it cannot
+
+// Reads a whole text file into memory and hands out its lines one by one.
+// Open raises InOutError when the file cannot be opened or read.
+class TextFileReader {
+public:
+    TextFileReader() = default;
+    explicit TextFileReader(const std::string& path) { Open(path); }
+    void Open(const std::string& path);
+    // Next line without its line end; false at the end of the file.
+    bool ReadLine(std::string_view& line);
+    bool ReadLine(std::string& line);
+
+private:
+    std::string data_;
+    size_t pos_ = 0;
+};
+
+// All lines of a file (InOutError when it cannot be read).
+std::vector<std::string> ReadAllLines(const std::string& path);
+
+// Writes the lines, each followed by CR LF, to a temporary file in the same folder and
+// renames it over path, so an error never leaves a half-written file. InOutError on failure.
+void WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
+
+// Appends one line (followed by CR LF) to a file, creating it when missing; false on failure.
+bool AppendLine(const std::string& path, std::string_view line);
+
+} // namespace lex
