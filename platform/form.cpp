@@ -25,8 +25,8 @@ constexpr int kCaptionLeft = 20;
 const QColor kOutline(0x3c, 0x4a, 0x5e);
 const QColor kActiveFrom(0x1c, 0x4a, 0x8a);
 const QColor kActiveTo(0x4b, 0x86, 0xc6);
-const QColor kInactiveFrom(0x7a, 0x86, 0x96);
-const QColor kInactiveTo(0xa8, 0xb1, 0xbd);
+const QColor kInactiveFrom(0x5f, 0x6b, 0x7a);
+const QColor kInactiveTo(0x85, 0x90, 0x9d);
 const QColor kCloseHover(0xd9, 0x3b, 0x3b);
 
 bool SameText(const TitleText& a, const TitleText& b) {
@@ -191,8 +191,10 @@ void Form::paintEvent(QPaintEvent* event) {
     const QRegion nonClient = QRegion(rect()) - QRegion(clientRect());
     if (!event->region().intersects(nonClient)) return;
     QPainter p(this);
+    p.save();
     paintFrame(p);
     paintTitleBar(p);
+    p.restore();
 
     ++titlePaints_;
     painted_.clear();
@@ -210,18 +212,19 @@ void Form::paintEvent(QPaintEvent* event) {
 }
 
 void Form::paintFrame(QPainter& p) {
+    if (border_ == FormBorder::None) {
+        p.fillRect(rect(), color());
+        return;
+    }
+    // The edge is the ring of pixels just inside the window's outline, so that it follows
+    // the rounded corners pixel for pixel.
+    const QRegion outline = hasRoundedOutline() ? mask() : QRegion(rect());
+    QRegion inner = outline;
+    for (QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        inner &= outline.translated(step);
+    p.fillRect(rect(), kOutline);
+    p.setClipRegion(inner, Qt::IntersectClip);
     p.fillRect(rect(), color());
-    if (border_ == FormBorder::None) return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, hasRoundedOutline());
-    p.setPen(QPen(kOutline, EdgeWidth));
-    p.setBrush(Qt::NoBrush);
-    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (hasRoundedOutline())
-        p.drawRoundedRect(outline, cornerW_ / 2.0, cornerH_ / 2.0);
-    else
-        p.drawRect(outline);
-    p.restore();
 }
 
 void Form::paintTitleBar(QPainter& p) {
