@@ -173,6 +173,11 @@ void Form::drawTitleText(QPoint pos, const QFont& font, const QColor& colour, co
         painted_.push_back(std::move(t));
         return;
     }
+    // Nothing shows on a hidden window; its first paint runs the hook anyway.
+    if (!isVisible()) return;
+    if (std::any_of(pending_.begin(), pending_.end(),
+                    [&](const TitleText& p) { return SameText(p, t); }))
+        return;
     const QFontMetrics fm(font);
     update(QRect(pos, QSize(fm.horizontalAdvance(text) + 2, fm.height() + 1)));
     pending_.push_back(std::move(t));
@@ -296,7 +301,9 @@ void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
         update(titleBarRect());
-        activationChanged(isActiveWindow());
+        const bool active = isActiveWindow();
+        activationChanged(active);
+        if (active) emit activated();
     }
 }
 

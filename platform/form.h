@@ -84,12 +84,17 @@ class Form : public QWidget {
 
     // Paints text over the title bar with its top-left corner at pos. Inside the
     // non-client paint hook it is drawn at once; elsewhere it is drawn when the title bar
-    // next paints, and the paint after that covers it again, as the frame is redrawn.
+    // next paints, and the paint after that covers it again, as the frame is redrawn (on a
+    // hidden window it is not drawn at all).
     void drawTitleText(QPoint pos, const QFont& font, const QColor& colour, const QString& text);
 
     // What the last paint of the title bar drew over it, and how many such paints ran.
     const std::vector<TitleText>& titleTextsPainted() const { return painted_; }
     int titlePaintCount() const { return titlePaints_; }
+
+  signals:
+    // The window has become the active window.
+    void activated();
 
   protected:
     // Runs after each paint of the frame and the caption, before pending title texts.

@@ -147,6 +147,7 @@ void ChromeTest::titleAfterAnInterfaceLanguageSwitch() {
     // painted over it on the next frame paint.
     UiLang = 1;
     TestWindow english;
+    english.show();
     english.CaptionText = "Lexlista";
     english.ApplyTitle();
     UiLang = 6;
@@ -156,6 +157,7 @@ void ChromeTest::titleAfterAnInterfaceLanguageSwitch() {
 
     // Title set in Thai, interface switched to English: no title at all until rebuilt.
     TestWindow thai;
+    thai.show();
     thai.CaptionText = "Lexlista";
     thai.ApplyTitle();
     thai.grab(); // the title as painted at once

@@ -224,7 +224,10 @@ void FormTest::titleTextsPaintOnTheFrame() {
     f.setClientSize(300, 100);
     f.setSystemCaption(QString());
     QCOMPARE(f.windowTitle(), QString());
+    f.drawTitleText({20, 2}, f.font(), Qt::white, QStringLiteral("Hidden")); // not shown
     f.show();
+    f.grab();
+    QVERIFY(f.titleTextsPainted().empty());
 
     // Painted by the hook on every paint of the frame.
     f.hookDraw(QStringLiteral("Hook"));
@@ -255,10 +258,16 @@ void FormTest::titleTextsPaintOnTheFrame() {
 void FormTest::activationChangeRunsTheHook() {
     ProbeForm f;
     f.setClientSize(100, 50);
+    QSignalSpy activated(&f, &Form::activated);
     f.show();
     QEvent change(QEvent::ActivationChange);
-    QApplication::sendEvent(&f, &change);
+    QApplication::sendEvent(&f, &change); // no change of state: still inactive
     QCOMPARE(f.activations, 1);
+    QCOMPARE(activated.count(), 0);
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(f.activations, 2);
+    QCOMPARE(activated.count(), 1);
 }
 
 QTEST_MAIN(FormTest)

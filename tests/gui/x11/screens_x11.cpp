@@ -1,7 +1,9 @@
 // The splash window and framed windows as a real X server shows them: each is shown on a
 // plain backdrop, photographed from the screen into artifacts/*.png and checked for a real
 // picture with its rounded corners cut out.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +74,13 @@ class SampleWindow : public lex::ChromeForm {
         edit->setGeometry(112, 10, 145, 24);
         auto* button = new QPushButton(QStringLiteral("Search"), client());
         button->setGeometry(112, 44, 105, 29);
+        auto* type = new QComboBox(client());
+        type->setObjectName(QStringLiteral("cbType"));
+        type->setGeometry(290, 10, 120, 24);
+        type->addItems({QString(), QStringLiteral("noun"), QStringLiteral("verb"),
+                        QStringLiteral("adjective")});
+        type->setCurrentIndex(1);
+        OwnerDrawCombo(type);
         auto* notice = new QLabel(QStringLiteral("(c) Lexmoria"), client());
         notice->setGeometry(300, 160, 110, 16);
         notice->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
@@ -131,6 +140,15 @@ class ScreensX11 : public QObject {
         QCOMPARE(At(shot, 0, 0), kBackdrop);
         const QColor bar = At(shot, w.minimizeButtonRect().left() - 10, 3);
         QVERIFY(bar.blue() > bar.red() + 40); // the title bar's blue
+
+        // The open list of an owner-drawn combo.
+        auto* type = w.findChild<QComboBox*>(QStringLiteral("cbType"));
+        type->showPopup();
+        QWidget* popup = type->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        const QImage list = Photograph(*popup, QStringLiteral("combo.png"));
+        QVERIFY(Colours(list) > 10);
+        type->hidePopup();
     }
 
     void paintedTitle() {
