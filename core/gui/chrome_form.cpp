@@ -24,7 +24,14 @@ void ChromeForm::RoundedOutline(int cornerW, int cornerH) {
 }
 
 bool ChromeForm::PaintsOwnTitle() const {
-    if (titleRule_ == TitleRule::InterfaceLanguage6) return UiLang == 6;
+    switch (titleRule_) {
+    case TitleRule::InterfaceLanguage6:
+        return UiLang == 6;
+    case TitleRule::Never:
+        return false;
+    case TitleRule::CharsetAboveOne:
+        break;
+    }
     return ValidLang(UiLang) && FontCharset[UiLang] > 1;
 }
 

@@ -21,6 +21,7 @@ extern int DrawLang;
 enum class TitleRule {
     CharsetAboveOne,    // FontCharset[UiLang] > 1 (most windows)
     InterfaceLanguage6, // UiLang = 6, whatever its character set (the test-set window)
+    Never,              // the splash, search and about windows
 };
 
 class ChromeForm : public Form {

@@ -69,6 +69,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QFont& f
 
 TfrmSplash::TfrmSplash(QWidget* parent) : ChromeForm(parent) {
     setObjectName(QStringLiteral("frmSplash"));
+    setTitleRule(TitleRule::Never);
     setBorderStyle(FormBorder::None);
     setBorderWidth(kBorderWidth);
     setClientSize(kClientW, kClientH);

@@ -109,6 +109,8 @@ void ChromeTest::titleRule_data() {
     QTest::newRow("charset 222: painted") << 6 << byCharset << thai << true;
     QTest::newRow("test set, language 6: painted") << 6 << byLang6 << thai << true;
     QTest::newRow("test set, language 11: system caption") << 11 << byLang6 << russian << false;
+    QTest::newRow("search window, language 6: system caption")
+        << 6 << int(TitleRule::Never) << thai << false;
 }
 
 void ChromeTest::titleRule() {
