@@ -83,6 +83,7 @@ void ChromeForm::cbDrawItem(QComboBox* Sender, int Index, const QRect& Rect, QPa
 }
 
 void ChromeForm::OwnerDrawCombo(QComboBox* combo) {
+    if (combo->findChild<ComboItemDrawer*>(QString(), Qt::FindDirectChildrenOnly)) return;
     new ComboItemDrawer(this, combo);
 }
 
