@@ -30,7 +30,7 @@ struct LineRuleCase {
     std::vector<std::string> file;
     std::vector<std::string> words; // the table of language 11 afterwards
     std::vector<std::string> aside;
-    int32_t progressMax;
+    int32_t progressMax; // the header's count; a sort sets the table's size instead
 };
 
 TEST_F(LoadTest, LineRules) {
@@ -51,7 +51,7 @@ TEST_F(LoadTest, LineRules) {
          {"", "", apple, "", mango},
          {"", apple, mango},
          {},
-         0},
+         3},
         {"repeated lines give one entry",
          {apple, apple, apple, mango, mango},
          {apple, mango},
@@ -61,7 +61,7 @@ TEST_F(LoadTest, LineRules) {
          {apple, mango, apple},
          {apple, apple, mango},
          {},
-         0},
+         3},
         {"lines after #ALTINDEX are set aside, the marker nowhere",
          {apple, "#ALTINDEX 2", mango, "#R:3", "", zebra},
          {apple},

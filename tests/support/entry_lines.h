@@ -15,7 +15,9 @@ inline std::string Items(std::string text) {
     return text;
 }
 
-// A translation field: the groups of languages 1..max(given), joined by character 19.
+// A translation field: the groups of languages 1..max(given), joined by character 19. A
+// missing first group is written as one blank, as the files have it: a field that began
+// with character 19 would be blank and hold no translation at all.
 inline std::string Groups(const std::map<int, std::string>& byLang) {
     if (byLang.empty()) return "";
     std::string out;
@@ -23,7 +25,10 @@ inline std::string Groups(const std::map<int, std::string>& byLang) {
     for (int T = 1; T <= last; ++T) {
         if (T > 1) out += lex::SepGroup;
         auto it = byLang.find(T);
-        if (it != byLang.end()) out += Items(it->second);
+        if (it != byLang.end())
+            out += Items(it->second);
+        else if (T == 1)
+            out += ' ';
     }
     return out;
 }
