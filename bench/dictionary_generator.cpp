@@ -129,10 +129,8 @@ std::string EntryLine(const Entry& e, int self, const std::vector<Entry>& same,
         if (c) line += lex::SepItem;
         line += std::to_string(e.cats[c]);
     }
-    line += lex::SepField; // field 3
-    line += lex::SepField; // field 4
-    line += lex::SepField; // field 5
-    line += lex::SepField; // field 6
+    line += lex::SepField;                 // end of field 2
+    line += std::string(4, lex::SepField); // fields 3 to 6, empty
     if (e.level > 0) line += std::to_string(e.level);
     line += lex::SepField;
     line += JoinWords(e.syn, same, self) + lex::SepField;

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core_state.h"
@@ -18,6 +19,7 @@
 #include "identity.h"
 #include "key_index.h"
 #include "logs.h"
+#include "sort_key.h"
 #include "text.h"
 #include "text_file.h"
 #include "ui_texts.h"
@@ -80,16 +82,46 @@ void ReadAndSplit(const lexbench::GeneratedFolder& g) {
     }
 }
 
-// Seconds per read-and-split of the folder, the best of several runs.
-double BaselineSeconds(const lexbench::GeneratedFolder& g) {
-    double best = 1e9;
-    for (int i = 0; i < 15; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
+// Runs work once per iteration and reports its time, and as "x_read_split" its time as a
+// multiple of a read-and-split of the same folder run right before it in every iteration,
+// so that a machine that is busier at one moment than at another skews both alike.
+template <class Work>
+void AgainstReadAndSplit(benchmark::State& state, const lexbench::GeneratedFolder& g, Work work) {
+    using Clock = std::chrono::steady_clock;
+    double workSeconds = 0, baseSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
         ReadAndSplit(g);
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-        best = std::min(best, d.count());
+        const auto t1 = Clock::now();
+        work();
+        const auto t2 = Clock::now();
+        const std::chrono::duration<double> base = t1 - t0, took = t2 - t1;
+        baseSeconds += base.count();
+        workSeconds += took.count();
+        state.SetIterationTime(took.count());
     }
-    return best;
+    state.counters["x_read_split"] = workSeconds / baseSeconds;
+}
+
+// The work every entry line needs whatever the load does around it: one parse, one entry
+// key and one sort key, on the lines of both files read as the baseline reads them.
+void ParseAndKey(const lexbench::GeneratedFolder& g) {
+    for (const auto& [path, L] : {std::pair{&g.dictionaryA, 1}, std::pair{&g.dictionaryB, 11}}) {
+        lex::TextFileReader reader(*path);
+        std::string_view line;
+        while (reader.ReadLine(line)) {
+            lex::CurWord[L].assign(line);
+            lex::LoadEntry(L);
+            benchmark::DoNotOptimize(lex::EntryKey(L, line));
+            benchmark::DoNotOptimize(lex::SortKey(L, lex::EntryWord[L]));
+        }
+    }
+}
+
+void BM_ParseAndKey(benchmark::State& state) {
+    const auto& g = TheFolders().shuffled;
+    Prepare(g);
+    AgainstReadAndSplit(state, g, [&g] { ParseAndKey(g); });
 }
 
 void BM_ReadAndSplit(benchmark::State& state, bool shuffled) {
@@ -98,20 +130,11 @@ void BM_ReadAndSplit(benchmark::State& state, bool shuffled) {
         ReadAndSplit(g);
 }
 
-// Reports the load's time per iteration as a multiple of the baseline measured in this run.
 void BM_LoadPair(benchmark::State& state, bool shuffled) {
     const auto& g = shuffled ? TheFolders().shuffled : TheFolders().inOrder;
     Prepare(g);
-    const double baseline = BaselineSeconds(g);
-    double total = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        LoadPair();
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-        total += d.count();
-    }
+    AgainstReadAndSplit(state, g, LoadPair);
     state.counters["entries"] = lex::WordCount[1] + lex::WordCount[11];
-    state.counters["x_read_split"] = total / static_cast<double>(state.iterations()) / baseline;
 }
 
 void BM_BuildIndex(benchmark::State& state) {
@@ -147,9 +170,10 @@ void BM_FindWord(benchmark::State& state) {
 } // namespace
 
 BENCHMARK_CAPTURE(BM_ReadAndSplit, in_order, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadPair, in_order, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadPair, in_order, false)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_CAPTURE(BM_ReadAndSplit, shuffled, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadPair, shuffled, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadPair, shuffled, true)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ParseAndKey)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindWord)->Unit(benchmark::kMicrosecond);
 

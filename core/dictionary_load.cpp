@@ -59,7 +59,8 @@ void ShowTitle(SplashView& splash) {
 // The state of one load between two entry lines.
 struct LoadState {
     int L = 0;
-    int n = 0; // entries kept so far
+    int n = 0;         // entries kept so far
+    EntryKeyList keys; // keys[i]: the entry key of Words[L][i], i = 1..n
     std::string prevEntryKey;
     std::string prevSortKey;
 };
@@ -92,7 +93,8 @@ void HandleEntryLine(LoadState& s, std::string_view line) {
 
     std::string entryKey = EntryKey(L, line);
     if (s.prevEntryKey.empty()) s.prevEntryKey = entryKey;
-    if (s.n > 1 && s.prevEntryKey == entryKey) MergeEntry(L, Words[L][s.n], s.n);
+    const bool merged = s.n > 1 && s.prevEntryKey == entryKey;
+    if (merged) MergeEntry(L, Words[L][s.n], s.n);
 
     std::string sortKey = SortKey(L, EntryWord[L]);
     if (s.prevSortKey.empty()) s.prevSortKey = sortKey;
@@ -100,8 +102,14 @@ void HandleEntryLine(LoadState& s, std::string_view line) {
         NeedsSort[L] = true;
         LogOrderBreak(L, s.n);
     }
-    s.prevEntryKey = std::move(entryKey);
-    s.prevSortKey = std::move(sortKey);
+    s.prevEntryKey.assign(entryKey);
+    s.prevSortKey.swap(sortKey);
+
+    // A merged line's categories may stand in other positions than either line's.
+    if (merged)
+        s.keys.Set(s.n, EntryKey(L, Words[L][s.n]));
+    else
+        s.keys.Set(s.n, entryKey);
 }
 
 } // namespace
@@ -164,7 +172,7 @@ void LoadDictionary(int L) {
 
     LoadState state;
     state.L = L;
-    std::string prevLine;
+    std::string_view prevLine; // into the reader's buffer, which holds the whole file
     bool aside = false;
     int asideCount = 0;
     std::string_view line;
@@ -180,7 +188,7 @@ void LoadDictionary(int L) {
         }
         if (StartsWith(line, "#R")) continue;
         if (line == prevLine) continue;
-        prevLine.assign(line);
+        prevLine = line;
         HandleEntryLine(state, line);
     }
 
@@ -188,7 +196,8 @@ void LoadDictionary(int L) {
     WordCount[L] = n;
     Words[L].resize(static_cast<size_t>(n) + 1);
     SaveAllowed[L] = true;
-    CheckOrder(L);
+    state.keys.Truncate(n);
+    CheckOrder(L, state.keys);
     BuildIndex(L);
     NeedsSort[L] = false;
     SaveAllowed[L] = false;
