@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -50,16 +51,17 @@ std::vector<std::string> ExchangeSorted(int L, const std::vector<std::string>& l
 }
 
 // Entries with many equal keys (few headwords, types and categories) told apart by their
-// level and field 5, in random order.
+// level and field 5, in random order; some keys agree in more than their first eight bytes.
 std::vector<std::string> ShuffledEntries(int count, unsigned seed) {
-    const char* heads[] = {"ab", "Ab", "(to) ab", "b", "be b", "ab c", "...ab", "z"};
+    const char* heads[] = {"ab",    "Ab", "(to) ab",    "b",         "be b",        "ab c",
+                           "...ab", "z",  "abcdefghij", "abcdefghi", "Abcdefghij k"};
     const char* types[] = {"", "1", "12"};
     const char* cats[] = {"", "3", "3|9", "9|3"};
     std::mt19937 gen(seed);
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i) {
         EntryFields e;
-        e.word = heads[gen() % 8];
+        e.word = heads[gen() % std::size(heads)];
         e.type = types[gen() % 3];
         e.cats = cats[gen() % 4];
         e.level = std::to_string(gen() % 5);
