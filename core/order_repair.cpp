@@ -94,8 +94,9 @@ void CheckOrder(int L) {
 }
 
 void CheckOrder(int L, const EntryKeyList& keys) {
-    SaveEntries();
     const int count = WordCount[L];
+    if (keys.Count() < count) return CheckOrder(L); // keys missing: compute them all
+    SaveEntries();
     bool outOfOrder = false;
     for (int i = count - 1; i >= 1 && !outOfOrder; --i)
         outOfOrder = keys[i] > keys[i + 1];
@@ -114,6 +115,7 @@ void SortDictionary(int L) {
 // byte from the last to the first; runs of entries whose first eight bytes agree are then
 // sorted by their whole keys, stably.
 void SortDictionary(int L, const EntryKeyList& key) {
+    if (key.Count() < WordCount[L]) return SortDictionary(L);
     std::array<std::string, EntrySlots> savedCur, savedWord;
     for (int T = 1; T <= LangCount; ++T) {
         savedCur[T] = CurWord[T];
