@@ -197,22 +197,22 @@ std::vector<std::string> InterfaceTextLines(int L) {
     return lines;
 }
 
-GeneratedFolder WriteProgramFolder(const std::string& folder, const DictionarySpec& spec) {
+GeneratedFolder WriteProgramFolder(const std::string& folder, const DictionaryShape& shape) {
     GeneratedFolder g;
     g.folder = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     std::filesystem::create_directories(g.folder);
-    Rng rng(spec.seed);
-    g.headwordsA = Headwords(rng, spec.langA, spec.entries, spec.langA == 11);
-    g.headwordsB = Headwords(rng, spec.langB, spec.entries, spec.langB == 11);
+    Rng rng(shape.seed);
+    g.headwordsA = Headwords(rng, shape.langA, shape.entries, shape.langA == 11);
+    g.headwordsB = Headwords(rng, shape.langB, shape.entries, shape.langB == 11);
     auto a = Entries(rng, g.headwordsA);
     auto b = Entries(rng, g.headwordsB);
     LinkTranslations(rng, a, b);
 
-    g.dictionaryA = g.folder + "Lexmoria.D" + lex::TwoDigits(spec.langA);
-    g.dictionaryB = g.folder + "Lexmoria.D" + lex::TwoDigits(spec.langB);
-    WriteLines(g.dictionaryA, DictionaryLines(rng, spec.langA, a, b, spec.langB, spec.shuffled));
-    WriteLines(g.dictionaryB, DictionaryLines(rng, spec.langB, b, a, spec.langA, spec.shuffled));
-    for (int L : {spec.langA, spec.langB})
+    g.dictionaryA = g.folder + "Lexmoria.D" + lex::TwoDigits(shape.langA);
+    g.dictionaryB = g.folder + "Lexmoria.D" + lex::TwoDigits(shape.langB);
+    WriteLines(g.dictionaryA, DictionaryLines(rng, shape.langA, a, b, shape.langB, shape.shuffled));
+    WriteLines(g.dictionaryB, DictionaryLines(rng, shape.langB, b, a, shape.langA, shape.shuffled));
+    for (int L : {shape.langA, shape.langB})
         WriteLines(g.folder + "Lexmoria.C" + lex::TwoDigits(L), InterfaceTextLines(L));
     return g;
 }

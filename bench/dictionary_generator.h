@@ -9,7 +9,7 @@
 
 namespace lexbench {
 
-struct DictionarySpec {
+struct DictionaryShape {
     int langA = 1;         // English
     int langB = 11;        // Russian (Windows-1251 letters)
     int entries = 16000;   // entries per language
@@ -28,7 +28,7 @@ struct GeneratedFolder {
 // (created when missing). The entry-key order is computed with the core's EntryKey under
 // the settings the interface-text files give (case folded, no hidden categories), which are
 // also the core's defaults, so the generator may run before or after the texts are loaded.
-GeneratedFolder WriteProgramFolder(const std::string& folder, const DictionarySpec& spec);
+GeneratedFolder WriteProgramFolder(const std::string& folder, const DictionaryShape& shape);
 
 // The minimal interface-text file of language L: font, character set, language names,
 // word types, levels, categories and all messages.

@@ -35,10 +35,10 @@ struct Folders {
         std::string tmpl = (std::filesystem::temp_directory_path() / "lexbench-XXXXXX").string();
         if (!::mkdtemp(tmpl.data())) std::abort();
         root = tmpl;
-        lexbench::DictionarySpec spec;
-        inOrder = lexbench::WriteProgramFolder((root / "ordered").string(), spec);
-        spec.shuffled = true;
-        shuffled = lexbench::WriteProgramFolder((root / "shuffled").string(), spec);
+        lexbench::DictionaryShape shape;
+        inOrder = lexbench::WriteProgramFolder((root / "ordered").string(), shape);
+        shape.shuffled = true;
+        shuffled = lexbench::WriteProgramFolder((root / "shuffled").string(), shape);
     }
     ~Folders() {
         std::error_code ec;
