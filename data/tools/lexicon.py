@@ -409,7 +409,7 @@ arrive     v  travel       2 | arrive | aankomen{irr} | приезжать | lea
 leave      v  travel       2 | leave{irr}[left, left] | vertrekken{irr} | уезжать | arrive
 sit        v  daily        1 | sit{irr}[sat, sat] | zitten{irr} | сидеть | stand
 stand      v  daily        1 | stand{irr}[stood, stood] | staan{irr} | стоять | sit
-live       v  daily        1 | live | wonen; leven | жить
+live       v  daily        1 | live | wonen | жить
 wash       v  home         2 | wash | wassen{irr} | мыть
 washself   v  body         2 | wash (oneself) | zich wassen | мыться
 cook       v  food         2 | cook | koken | готовить

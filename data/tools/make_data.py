@@ -15,10 +15,12 @@ import re
 import sys
 from pathlib import Path
 
-import lexicon
-import sentences
-import test_sets
-import ui_texts as ui
+sys.dont_write_bytecode = True  # keep the data folder free of caches
+
+import lexicon  # noqa: E402
+import sentences  # noqa: E402
+import test_sets  # noqa: E402
+import ui_texts as ui  # noqa: E402
 
 DATA = Path(__file__).resolve().parent.parent
 SEP_FIELD, SEP_ITEM, SEP_GROUP, SEP_ALT = "\x11", "\x12", "\x13", "\x14"
