@@ -14,7 +14,7 @@
 namespace lex {
 
 void ResetCoreState() {
-    CloseLogs();
+    ResetLogs();
     ResetEntryTables();
     ResetUITexts();
     ResetKeyIndex();

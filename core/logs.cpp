@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "identity.h"
 #include "constants.h"
+#include "identity.h"
 
 namespace lex {
 
@@ -15,12 +15,13 @@ std::string g_eventPath;
 std::string g_warningPath;
 
 std::FILE* g_eventLog = nullptr;
-bool EventLogOpen = false;  // the event log was opened in this run
+bool EventLogOpen = false; // the event log was opened in this run
 
 // Characters from..to (1-based) of text; those beyond its end are simply absent.
 std::string Chars(const std::string& text, size_t from, size_t to) {
     std::string out;
-    for (size_t i = from; i <= to && i <= text.size(); ++i) out.push_back(text[i - 1]);
+    for (size_t i = from; i <= to && i <= text.size(); ++i)
+        out.push_back(text[i - 1]);
     return out;
 }
 
@@ -36,8 +37,8 @@ void Now(std::string& shortDate, std::string& longTime) {
     longTime = h;
 }
 
-std::string Record(const std::string& stamp, char sep, int L, int32_t recNo,
-                   std::string_view kind, std::string_view text) {
+std::string Record(const std::string& stamp, char sep, int L, int32_t recNo, std::string_view kind,
+                   std::string_view text) {
     std::string line = stamp;
     line += sep;
     line.append(kind);
@@ -90,7 +91,7 @@ void LogEvent(int L, int32_t recNo, std::string_view kind, std::string_view text
         const std::string path = EventLogPath();
         if (path.empty()) return;
         g_eventLog = std::fopen(path.c_str(), "ab");
-        if (!g_eventLog) return;  // the record is lost; the caller goes on
+        if (!g_eventLog) return; // the record is lost; the caller goes on
         EventLogOpen = true;
     }
     if (!g_eventLog) return;
@@ -117,6 +118,13 @@ void CloseLogs() {
     if (g_eventLog) std::fclose(g_eventLog);
     g_eventLog = nullptr;
     EventLogOpen = false;
+}
+
+void ResetLogs() {
+    CloseLogs();
+    g_pathsSet = false;
+    g_eventPath.clear();
+    g_warningPath.clear();
 }
 
 } // namespace lex

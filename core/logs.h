@@ -24,5 +24,7 @@ std::string TimeStamp(const std::string& longTime);
 
 // Closes the event log (end of run, tests).
 void CloseLogs();
+// Closes the event log and sends both logs to their default places again (tests).
+void ResetLogs();
 
 } // namespace lex

@@ -10,6 +10,8 @@ namespace lex {
 // Sort key of a word (or of a whole entry line: the key ends at the first character
 // 17, 18 or 19) in language L (1..11).
 std::string SortKey(int L, std::string_view text);
+// The same into a caller's string, whose storage is reused (scans over many lines).
+void SortKeyInto(int L, std::string_view text, std::string& key);
 
 // Key of an entry line: headword part (30), word type, field 3, five category slots with
 // the categories hidden in L left out.

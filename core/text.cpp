@@ -16,8 +16,21 @@ bool IsBlank(std::string_view text) {
     return first == ' ' && text.size() == 1;
 }
 
+namespace {
+
+// More than 30 separators in one text are reported, once per split.
+void ReportSeparators(int n, std::string_view text) {
+    if (n <= 30) return;
+    std::string report = "SplitString>30 (" + std::to_string(n) + ")iString:";
+    report.append(text);
+    LogWarning(99, 99999, "W", report);
+}
+
+} // namespace
+
 void SplitString(std::string_view text, char separator, std::span<std::string> parts) {
-    for (auto& p : parts) p.clear();
+    for (auto& p : parts)
+        p.clear();
     const size_t slots = parts.size();
     int n = 0;
     size_t start = 0;
@@ -28,11 +41,24 @@ void SplitString(std::string_view text, char separator, std::span<std::string> p
             start = i + 1;
         }
     }
-    if (n > 30) {
-        std::string report = "SplitString>30 (" + std::to_string(n) + ")iString:";
-        report.append(text);
-        LogWarning(99, 99999, "W", report);
+    ReportSeparators(n, text);
+}
+
+void SplitView(std::string_view text, char separator, std::span<std::string_view> parts) {
+    for (auto& p : parts)
+        p = {};
+    const size_t slots = parts.size();
+    size_t n = 0;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(separator, start);
+        if (n < slots)
+            parts[n] = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (end == std::string_view::npos) break;
+        ++n;
+        start = end + 1;
     }
+    ReportSeparators(static_cast<int>(n), text);
 }
 
 int CountChar(std::string_view text, char c) {
@@ -69,7 +95,8 @@ bool EqualsNoCaseAscii(std::string_view a, std::string_view b) {
 
 bool TryStrToInt(std::string_view text, int32_t& value) {
     size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         negative = text[i] == '-';
@@ -106,8 +133,10 @@ int8_t StrToSignedByte(std::string_view text) {
 
 std::string_view Trim(std::string_view text) {
     size_t b = 0, e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
+    while (b < e && static_cast<unsigned char>(text[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ')
+        --e;
     return text.substr(b, e - b);
 }
 
@@ -121,7 +150,8 @@ std::string ReplaceAllNoCase(std::string_view text, std::string_view what, std::
     std::string out;
     size_t i = 0;
     while (i < text.size()) {
-        if (i + what.size() <= text.size() && EqualsNoCaseAscii(text.substr(i, what.size()), what)) {
+        if (i + what.size() <= text.size() &&
+            EqualsNoCaseAscii(text.substr(i, what.size()), what)) {
             out.append(with);
             i += what.size();
         } else {

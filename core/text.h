@@ -17,6 +17,10 @@ bool IsBlank(std::string_view text);
 // All parts are emptied first. Text after the separator that would open a part beyond the
 // last slot is ignored. More than 30 separators are reported as a warning record.
 void SplitString(std::string_view text, char separator, std::span<std::string> parts);
+// The same split into views of text, for parsers that only read the parts: parts[i] is
+// exactly what SplitString would put into a caller's array of that size, and the warning
+// is the same (it counts every separator of the text, also beyond the last slot).
+void SplitView(std::string_view text, char separator, std::span<std::string_view> parts);
 
 // Number of separator characters in text.
 int CountChar(std::string_view text, char c);
