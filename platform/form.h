@@ -1,0 +1,154 @@
+// Form: a frameless top-level window that draws its own frame (title bar with caption,
+// minimise and close buttons; a border) around a client area on which the windows place
+// their controls at their designed client coordinates.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace lex {
+
+// The kinds of frame: none (no edge, no title bar; the border width still surrounds the
+// client area), a single fixed frame, and a frame whose border resizes the window.
+enum class FormBorder { None, Single, Sizeable };
+
+// A text painted over the title bar: top-left corner of its text cell, in window pixels.
+struct TitleText {
+    QPoint pos;
+    QFont font;
+    QColor colour;
+    QString text;
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+  public:
+    // Metrics of the frame, in pixels.
+    static constexpr int EdgeWidth = 1;       // the outline of a framed window
+    static constexpr int TitleBarHeight = 20; // below the top edge
+    static constexpr int ResizeGrip = 5;      // least depth of the resizing border zone
+
+    explicit Form(QWidget* parent = nullptr);
+
+    // Outer bounds, frame included.
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetBounds(int left, int top, int width, int height);
+
+    // The client area: its size, its place in the window, and the widget that holds the
+    // window's controls.
+    void setClientSize(int width, int height);
+    int clientWidth() const;
+    int clientHeight() const;
+    QRect clientRect() const;
+    QWidget* client() const { return client_; }
+
+    void setBorderStyle(FormBorder style);
+    FormBorder borderStyle() const { return border_; }
+    // Extra border between the frame and the client area, on every side.
+    void setBorderWidth(int width);
+    int borderWidth() const { return borderWidth_; }
+
+    // The background colour of the frame's border and the client area.
+    void setColor(const QColor& colour);
+    QColor color() const;
+
+    // The caption text in the title bar; also the window-manager title.
+    void setSystemCaption(const QString& caption);
+    const QString& systemCaption() const { return caption_; }
+
+    // When set, the window is centred on the desktop when it is first shown.
+    void setCentredOnDesktop(bool centred) { centred_ = centred; }
+    bool centredOnDesktop() const { return centred_; }
+
+    // Clips the window to a rectangle of its present size with corners rounded by an
+    // ellipse of cornerW by cornerH. Later size changes do not renew the outline.
+    void setRoundedOutline(int cornerW, int cornerH);
+    bool hasRoundedOutline() const { return cornerW_ > 0 && cornerH_ > 0; }
+
+    // Non-client parts, in window coordinates (empty when the frame has no title bar).
+    QRect titleBarRect() const;
+    QRect minimizeButtonRect() const;
+    QRect closeButtonRect() const;
+
+    // Paints text over the title bar with its top-left corner at pos. Inside the
+    // non-client paint hook it is drawn at once; elsewhere it is drawn when the title bar
+    // next paints, and the paint after that covers it again, as the frame is redrawn (on a
+    // hidden window it is not drawn at all).
+    void drawTitleText(QPoint pos, const QFont& font, const QColor& colour, const QString& text);
+
+    // What the last paint of the title bar drew over it, and how many such paints ran.
+    const std::vector<TitleText>& titleTextsPainted() const { return painted_; }
+    int titlePaintCount() const { return titlePaints_; }
+
+  signals:
+    // The window has become the active window.
+    void activated();
+
+  protected:
+    // Runs after each paint of the frame and the caption, before pending title texts.
+    virtual void nonClientPaint() {}
+    // Runs after the window became active or inactive (the title bar is then repainted).
+    virtual void activationChanged(bool active) { (void)active; }
+    // Runs when the user starts dragging the title bar or a resizing border, before the
+    // window system takes over the move or the resize.
+    virtual void enteredSizeMove() {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    enum class Part { None, Title, Minimize, Close, Border };
+    int edge() const;
+    int frameLeft() const;
+    int frameTop() const;
+    int frameHorizontal() const;
+    int frameVertical() const;
+    Qt::Edges resizeEdges(QPoint pos) const;
+    Part partAt(QPoint pos) const;
+    void layoutClient();
+    void paintFrame(QPainter& p);
+    void paintTitleBar(QPainter& p);
+    void paintText(QPainter& p, const TitleText& t);
+    void setHover(Part part);
+
+    QWidget* client_;
+    FormBorder border_ = FormBorder::Single;
+    int borderWidth_ = 0;
+    QString caption_;
+    bool centred_ = false;
+    bool shownOnce_ = false;
+    int cornerW_ = 0, cornerH_ = 0;
+
+    QPainter* titlePainter_ = nullptr; // set while the hook runs
+    std::vector<TitleText> pending_;
+    std::vector<TitleText> painted_;
+    int titlePaints_ = 0;
+
+    Part hover_ = Part::None;
+    Part pressed_ = Part::None;
+    // Fallback dragging when the window system cannot move or resize the window itself.
+    bool dragging_ = false;
+    Qt::Edges dragEdges_;
+    QPoint dragStart_;
+    QRect dragGeometry_;
+};
+
+} // namespace lex

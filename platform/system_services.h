@@ -1,0 +1,24 @@
+// Small services of the windowing system: the beep, letting pending window messages
+// through, the installed screen fonts and the process-wide far-east locale flag.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lex {
+
+// The system beep.
+void Beep();
+
+// Handles the window events that are waiting, then returns.
+void ProcessPendingWindowMessages();
+
+// The family names of the installed screen fonts (UTF-8).
+std::vector<std::string> InstalledFontFamilies();
+
+// The far-east locale flag: the switch for text in multi-byte character sets. It belongs
+// to this process alone and starts false.
+bool FarEastLocale();
+void SetFarEastLocale(bool on);
+
+} // namespace lex
