@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "code_page.h"
-#include "core_state.h"
 #include "entry.h"
 #include "identity.h"
 #include "logs.h"
@@ -43,7 +42,6 @@ class SampleFontsTest : public QObject {
 
   private slots:
     void initTestCase() {
-        ResetCoreState();
         SetLogPaths("", "");
         ExePath = std::string(LEX_SAMPLE_DATA_DIR) + "/";
         LoadUITexts();
