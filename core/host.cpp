@@ -21,6 +21,7 @@ void ProcessPendingMessages(bool force) {
     const auto now = std::chrono::steady_clock::now();
     if (!force && now - g_lastProcess < std::chrono::milliseconds(30)) return;
     g_lastProcess = now;
+    if (SplashShown && Splash) Splash->Flush();
     g_host->ProcessMessages();
 }
 

@@ -33,6 +33,9 @@ public:
     virtual void SetProgress2(const std::string& text) = 0;
     virtual void SetBarMax(int max) = 0;
     virtual void SetBarPos(int pos) = 0;
+    // Shows what the setters above left pending. The core calls it each time it lets
+    // pending messages through, so that a window may keep per-line updates cheap.
+    virtual void Flush() {}
 };
 
 // The platform services the core calls.

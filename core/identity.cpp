@@ -51,9 +51,10 @@ std::string AbsoluteExecutablePath(const std::string& argv0) {
         while (start <= paths.size()) {
             size_t end = paths.find(':', start);
             if (end == std::string::npos) end = paths.size();
-            std::string dir = paths.substr(start, end - start);
-            if (dir.empty()) dir = ".";
-            const std::string candidate = dir + "/" + argv0;
+            // An empty entry of PATH means the current folder.
+            std::string candidate = end > start ? paths.substr(start, end - start) : std::string(1, '.');
+            candidate += '/';
+            candidate += argv0;
             if (IsExecutableFile(candidate))
                 return fs::absolute(fs::path(candidate)).lexically_normal().string();
             start = end + 1;

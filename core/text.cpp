@@ -141,8 +141,9 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::string TwoDigits(int n) {
-    if (n >= 0 && n < 10) return "0" + std::to_string(n);
-    return std::to_string(n);
+    std::string text = std::to_string(n);
+    if (n >= 0 && n < 10) text.insert(text.begin(), '0');
+    return text;
 }
 
 std::string ReplaceAllNoCase(std::string_view text, std::string_view what, std::string_view with) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,8 +81,13 @@ void WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
     // The temporary file lies in the same folder so that the rename replaces atomically.
     std::random_device rd;
     const std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(rd());
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) throw InOutError(ErrorText("Cannot create file", tmp));
+    // A new file of our own: never follow a link or reuse a file someone placed there.
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!f) {
+        if (fd >= 0) ::close(fd);
+        throw InOutError(ErrorText("Cannot create file", tmp));
+    }
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = std::fflush(f) == 0 && ok;
     ok = ::fsync(::fileno(f)) == 0 && ok;

@@ -175,7 +175,8 @@ void TfrmSplash::SetProgress2Font(const std::string& fontName, int charset) {
 }
 
 void TfrmSplash::SetProgress2(const std::string& text) {
-    Progress2->setText(DecodeText(text, progress2Charset_));
+    pendingProgress2_ = text;
+    progress2Pending_ = true;
 }
 
 void TfrmSplash::SetBarMax(int max) {
@@ -185,7 +186,18 @@ void TfrmSplash::SetBarMax(int max) {
 
 void TfrmSplash::SetBarPos(int pos) {
     barPos_ = pos;
-    if (barMax_ > barMin_) ProgressBar1->setValue(std::clamp(pos, barMin_, barMax_));
+    barPosPending_ = true;
+}
+
+void TfrmSplash::Flush() {
+    if (progress2Pending_) {
+        Progress2->setText(DecodeText(pendingProgress2_, progress2Charset_));
+        progress2Pending_ = false;
+    }
+    if (barPosPending_) {
+        if (barMax_ > barMin_) ProgressBar1->setValue(std::clamp(barPos_, barMin_, barMax_));
+        barPosPending_ = false;
+    }
 }
 
 } // namespace lex

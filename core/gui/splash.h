@@ -38,6 +38,7 @@ class TfrmSplash : public ChromeForm, public SplashView {
     void SetProgress2(const std::string& text) override;
     void SetBarMax(int max) override;
     void SetBarPos(int pos) override;
+    void Flush() override;
 
     // The bar's bounds and position as last set (the widget may show them adjusted).
     int barMin() const { return barMin_; }
@@ -54,6 +55,11 @@ class TfrmSplash : public ChromeForm, public SplashView {
     int barMin_ = 0;
     int barMax_ = 0;
     int barPos_ = 0;
+    // The load sets the counter and the bar at every line: they reach the widgets at the
+    // next Flush, when the window can paint anyway.
+    std::string pendingProgress2_;
+    bool progress2Pending_ = false;
+    bool barPosPending_ = false;
 };
 
 // The splash window while it exists (one per run).

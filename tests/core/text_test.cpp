@@ -12,9 +12,10 @@ TEST(Blank, ComparesAtOrBelowOneSpace) {
     struct Case {
         std::string text;
         bool blank;
-    } cases[] = {{"", true},       {" ", true},    {"\t", true}, {std::string("\x01x", 2), true},
-                 {"  ", false},    {" a", false},  {"a", false}, {"\xE9", false}};
-    for (const auto& c : cases) EXPECT_EQ(IsBlank(c.text), c.blank) << "[" << c.text << "]";
+    } cases[] = {{"", true},    {" ", true},   {"\t", true}, {std::string("\x01x", 2), true},
+                 {"  ", false}, {" a", false}, {"a", false}, {"\xE9", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsBlank(c.text), c.blank) << "[" << c.text << "]";
 }
 
 TEST(StrToInt, AcceptsDecimalIntegersOnly) {

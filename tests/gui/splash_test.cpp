@@ -99,6 +99,9 @@ void SplashTest::loadProgressShows() {
     const QString russian = QString::fromUtf8("\u0420\u0443\u0441\u0441\u043a\u0438\u0439");
     view.SetProgress2Font("DejaVu Sans", 204);
     view.SetProgress2(lex::EncodeText(russian, 204));
+    // The per-line counter reaches the label when the window may paint.
+    QVERIFY(splash.Progress2->text() != russian);
+    view.Flush();
     QCOMPARE(splash.Progress2->text(), russian);
 
     view.SetLabel1("Lexlistaennl List Words");
@@ -115,6 +118,7 @@ void SplashTest::loadProgressShows() {
     for (const Step& s : steps) {
         view.SetBarMax(s.max);
         view.SetBarPos(s.pos);
+        view.Flush();
         QCOMPARE(splash.barMax(), s.max);
         QCOMPARE(splash.barPos(), s.pos);
         QCOMPARE(splash.ProgressBar1->maximum(), s.shownMax);

@@ -78,10 +78,12 @@ public:
     void SetProgress2(const std::string& t) override { log.push_back("Progress2=" + t); progress2 = t; }
     void SetBarMax(int m) override { log.push_back("Max=" + std::to_string(m)); barMax = m; }
     void SetBarPos(int p) override { log.push_back("Pos=" + std::to_string(p)); barPos = p; }
+    void Flush() override { ++flushes; }
 
     std::vector<std::string> log;
     std::string label1, progress1, progress2;
     int barMax = -1, barPos = -1;
+    int flushes = 0;
 };
 
 } // namespace lextest

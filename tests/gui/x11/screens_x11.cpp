@@ -118,6 +118,7 @@ class ScreensX11 : public QObject {
         splash.SetProgress2("6150/12000");
         splash.SetBarMax(12000);
         splash.SetBarPos(6150);
+        splash.Flush();
         splash.repaint();
         const QImage shot = Photograph(splash, QStringLiteral("splash.png"));
         QVERIFY(Colours(shot) > 100);

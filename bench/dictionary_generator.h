@@ -1,0 +1,37 @@
+// Generates realistic program folders for benchmarks: the dictionaries of a language pair
+// (cross-linked translations, synonyms, antonyms, categories, word types, levels, "#R:"
+// header) and minimal interface-text files for both languages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lexbench {
+
+struct DictionaryShape {
+    int langA = 1;         // English
+    int langB = 11;        // Russian (Windows-1251 letters)
+    int entries = 16000;   // entries per language
+    bool shuffled = false; // false: entry-key order; true: random order
+    uint32_t seed = 20240501;
+};
+
+struct GeneratedFolder {
+    std::string folder;                  // with a trailing "/"
+    std::vector<std::string> headwordsA; // every headword of A (each has one entry)
+    std::vector<std::string> headwordsB;
+    std::string dictionaryA, dictionaryB; // full file names
+};
+
+// Writes "Lexmoria.D<A>", "Lexmoria.D<B>", "Lexmoria.C<A>" and "Lexmoria.C<B>" into folder
+// (created when missing). The entry-key order is computed with the core's EntryKey under
+// the settings the interface-text files give (case folded, no hidden categories), which are
+// also the core's defaults, so the generator may run before or after the texts are loaded.
+GeneratedFolder WriteProgramFolder(const std::string& folder, const DictionaryShape& shape);
+
+// The minimal interface-text file of language L: font, character set, language names,
+// word types, levels, categories and all messages.
+std::vector<std::string> InterfaceTextLines(int L);
+
+} // namespace lexbench

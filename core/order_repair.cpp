@@ -1,0 +1,177 @@
+#include "order_repair.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dictionary.h"
+#include "entry.h"
+#include "host.h"
+#include "identity.h"
+#include "sort_key.h"
+#include "ui_texts.h"
+
+namespace lex {
+
+namespace {
+
+// How many steps of a pass go by between two progress reports.
+constexpr int ReportEvery = 1024;
+
+// The sort's progress in the splash window: the pass and the position reached in it.
+class SortProgress {
+  public:
+    explicit SortProgress(bool shown) : shown_(shown) {}
+
+    void Start(int L, int count) {
+        ProgressMax = count;
+        if (!shown_) return;
+        Splash->SetBarMax(count);
+        Splash->SetProgress1Font(FontName[UiLang], FontCharset[UiLang]);
+        Splash->SetProgress1("Sorting " + LangName[L][UiLang] + " " + Msg(11) + "....");
+        Splash->SetProgress2Font(FontName[UiLang], FontCharset[UiLang]);
+        Splash->SetProgress2("");
+        ProcessPendingMessages(true);
+    }
+
+    // Called with the position reached in the current pass; reports every ReportEvery steps
+    // and at the end of the pass.
+    void Step(int pass, int position, int count) {
+        if (!shown_ || (position - lastReported_ < ReportEvery && position != count)) return;
+        lastReported_ = position == count ? 0 : position;
+        Splash->SetProgress2Font(FontName[UiLang], FontCharset[UiLang]);
+        Splash->SetProgress2(std::to_string(pass) + "," + std::to_string(position));
+        Splash->SetBarPos(position);
+        ProcessPendingMessages();
+    }
+
+  private:
+    bool shown_;
+    int lastReported_ = 0;
+};
+
+struct SortItem {
+    uint64_t head; // the key's first eight bytes, big-endian, zero-padded
+    int32_t index; // position in Words[L]
+};
+
+// Comparing heads orders keys as comparing the keys byte by byte does, except that equal
+// heads need the whole keys.
+uint64_t KeyHead(std::string_view key) {
+    uint64_t head = 0;
+    for (size_t i = 0; i < 8; ++i)
+        head = head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return head;
+}
+
+// The entry key of every entry of L, at positions 1..WordCount[L].
+EntryKeyList KeysOf(int L) {
+    EntryKeyList keys;
+    for (int i = 1; i <= WordCount[L]; ++i)
+        keys.Set(i, EntryKey(L, Words[L][i]));
+    return keys;
+}
+
+} // namespace
+
+void EntryKeyList::Set(int i, std::string_view key) {
+    Truncate(i - 1);
+    bytes_.append(key);
+    end_.push_back(static_cast<uint32_t>(bytes_.size()));
+}
+
+void EntryKeyList::Truncate(int count) {
+    if (count < 0 || count >= Count()) return;
+    end_.resize(static_cast<size_t>(count) + 1);
+    bytes_.resize(end_.back());
+}
+
+void CheckOrder(int L) {
+    CheckOrder(L, KeysOf(L));
+}
+
+void CheckOrder(int L, const EntryKeyList& keys) {
+    const int count = WordCount[L];
+    if (keys.Count() < count) return CheckOrder(L); // keys missing: compute them all
+    SaveEntries();
+    bool outOfOrder = false;
+    for (int i = count - 1; i >= 1 && !outOfOrder; --i)
+        outOfOrder = keys[i] > keys[i + 1];
+    if (outOfOrder) SortDictionary(L, keys);
+    NeedsSort[L] = false;
+    RestoreEntries();
+}
+
+void SortDictionary(int L) {
+    SortDictionary(L, KeysOf(L));
+}
+
+// A stable sort by entry key, each key computed once: equal keys keep their order, so the
+// result is the order that repeated exchanges of out-of-order neighbours give. The entries
+// are first put in the order of their keys' first eight bytes, one stable counting pass per
+// byte from the last to the first; runs of entries whose first eight bytes agree are then
+// sorted by their whole keys, stably.
+void SortDictionary(int L, const EntryKeyList& key) {
+    if (key.Count() < WordCount[L]) return SortDictionary(L);
+    std::array<std::string, EntrySlots> savedCur, savedWord;
+    for (int T = 1; T <= LangCount; ++T) {
+        savedCur[T] = CurWord[T];
+        savedWord[T] = EntryWord[T];
+    }
+
+    const int count = WordCount[L];
+    SortProgress progress(SplashShown && Splash != nullptr);
+    progress.Start(L, count);
+
+    std::vector<SortItem> order(count), spare(count);
+    for (int i = 0; i < count; ++i)
+        order[i] = SortItem{KeyHead(key[i + 1]), i + 1};
+
+    int pass = 0;
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<int, 257> next{}; // next[b + 1]: how many items have byte b
+        for (const SortItem& item : order)
+            ++next[((item.head >> shift) & 0xFF) + 1];
+        // A byte that all keys share changes no order.
+        if (std::find(next.begin(), next.end(), count) != next.end()) continue;
+        for (int b = 1; b <= 256; ++b)
+            next[b] += next[b - 1];
+        ++pass;
+        for (int i = 0; i < count; ++i) {
+            spare[next[(order[i].head >> shift) & 0xFF]++] = order[i];
+            progress.Step(pass, i + 1, count);
+        }
+        order.swap(spare);
+    }
+
+    ++pass;
+    const auto byKey = [&key](const SortItem& x, const SortItem& y) {
+        return key[x.index] < key[y.index];
+    };
+    for (int lo = 0; lo < count;) {
+        int hi = lo + 1;
+        while (hi < count && order[hi].head == order[lo].head)
+            ++hi;
+        if (hi - lo > 1) std::stable_sort(order.begin() + lo, order.begin() + hi, byKey);
+        progress.Step(pass, hi, count);
+        lo = hi;
+    }
+
+    // The lines in their new order.
+    std::vector<std::string> lines(count);
+    for (int i = 0; i < count; ++i)
+        lines[i] = std::move(Words[L][order[i].index]);
+    for (int i = 0; i < count; ++i)
+        Words[L][i + 1] = std::move(lines[i]);
+
+    for (int T = 1; T <= LangCount; ++T)
+        CurWord[T] = savedCur[T];
+    LoadEntry(L);
+    for (int T = 1; T <= LangCount; ++T)
+        EntryWord[T] = savedWord[T];
+}
+
+} // namespace lex
