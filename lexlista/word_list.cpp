@@ -37,8 +37,7 @@ void BuildListRows() {
     const uint8_t wantedCat = CatFilter > 0 ? FindCategory(UiLang, CatFilterText) : 0;
     const bool searching = !IsBlank(SearchText);
     const std::string pattern = searching ? UpperAscii(SearchText) : std::string();
-    std::string last;
-    bool haveLast = false;
+    std::string last;  // the last listed headword
     for (int32_t k = 1; k <= count; ++k) {
         CurWord[A] = Words[A][k];
         LoadEntry(A);
@@ -50,12 +49,11 @@ void BuildListRows() {
             if (!hit) continue;
         }
         if (searching && !MatchWildcard(UpperAscii(EntryWord[A]), pattern)) continue;
-        if ((!haveLast || EntryWord[A] != last) && ValidLang(B) && !IsBlank(Trans[A][B][1])) {
+        if (EntryWord[A] != last && ValidLang(B) && !IsBlank(Trans[A][B][1])) {
             RowMap[ListRows.size()] = k;
             ListRows.push_back(EntryWord[A]);
             ListRowKeys.push_back(SortKey(A, EntryWord[A]));
             last = EntryWord[A];
-            haveLast = true;
         }
         ++FilterPassCount;
     }

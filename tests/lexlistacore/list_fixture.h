@@ -37,10 +37,15 @@ protected:
         lex::WordTypeName[2][1] = "verb";
     }
 
-    // Puts the entries into language L in the given order and builds its index.
+    // Puts the entries into language L in the given order and builds its index. Each entry's
+    // own translation group is a blank, as the dictionary files write it: a translation field
+    // that began with its group separator would count as blank and hold no translation.
     static void SetEntries(int L, const std::vector<EntrySpec>& entries) {
         lex::Words[L].assign(1, std::string());
-        for (const auto& e : entries) lex::Words[L].push_back(MakeLine(e));
+        for (auto e : entries) {
+            if (!e.trans.count(L)) e.trans[L] = {" "};
+            lex::Words[L].push_back(MakeLine(e));
+        }
         lex::WordCount[L] = static_cast<int32_t>(entries.size());
         lex::BuildIndex(L);
     }

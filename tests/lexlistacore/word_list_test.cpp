@@ -87,6 +87,7 @@ TEST_F(WordListTest, EmptyDictionaryListsNothing) {
     SetEntries(1, {});
     BuildListRows();
     EXPECT_TRUE(ListRows.empty());
+    // No entry passed the filters: no row qualifies, not even for an empty text.
     EXPECT_EQ(FindStartRow("a", 1), -1);
-    EXPECT_EQ(FindStartRow("", 1), 0);
+    EXPECT_EQ(FindStartRow("", 1), -1);
 }

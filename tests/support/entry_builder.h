@@ -11,13 +11,13 @@
 namespace lextest {
 
 struct EntrySpec {
-    std::string word;
+    std::string word{};
     int type = 0;
-    std::vector<int> cats;
+    std::vector<int> cats{};
     int level = 0;
-    std::vector<std::string> syn;
-    std::vector<std::string> ant;
-    std::map<int, std::vector<std::string>> trans;  // target language -> alternatives
+    std::vector<std::string> syn{};
+    std::vector<std::string> ant{};
+    std::map<int, std::vector<std::string>> trans{};  // target language -> alternatives
 };
 
 inline std::string Join(const std::vector<std::string>& items, char sep) {
