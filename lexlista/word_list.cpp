@@ -37,7 +37,7 @@ void BuildListRows() {
     const uint8_t wantedCat = CatFilter > 0 ? FindCategory(UiLang, CatFilterText) : 0;
     const bool searching = !IsBlank(SearchText);
     const std::string pattern = searching ? UpperAscii(SearchText) : std::string();
-    std::string last;  // the last listed headword
+    std::string last; // the last listed headword
     for (int32_t k = 1; k <= count; ++k) {
         CurWord[A] = Words[A][k];
         LoadEntry(A);

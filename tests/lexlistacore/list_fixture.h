@@ -16,7 +16,7 @@
 namespace lextest {
 
 class ListFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         lex::ResetCoreState();
         lex::LangCount = lex::NumLangs;

@@ -17,7 +17,7 @@ struct EntrySpec {
     int level = 0;
     std::vector<std::string> syn{};
     std::vector<std::string> ant{};
-    std::map<int, std::vector<std::string>> trans{};  // target language -> alternatives
+    std::map<int, std::vector<std::string>> trans{}; // target language -> alternatives
 };
 
 inline std::string Join(const std::vector<std::string>& items, char sep) {
@@ -32,7 +32,8 @@ inline std::string Join(const std::vector<std::string>& items, char sep) {
 inline std::string MakeLine(const EntrySpec& e) {
     using namespace lex;
     std::vector<std::string> cats;
-    for (int c : e.cats) cats.push_back(std::to_string(c));
+    for (int c : e.cats)
+        cats.push_back(std::to_string(c));
     std::vector<std::string> groups;
     for (int T = 1; T <= NumLangs; ++T) {
         auto it = e.trans.find(T);
