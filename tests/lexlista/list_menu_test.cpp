@@ -391,6 +391,10 @@ void ListMenuTest::pairSwapRelocates() {
     QCOMPARE(w->systemCaption(), QStringLiteral("Lexlistaenru Word list Russian-Dictionary"));
     QCOMPARE(IconImage(w->btnLang->icon()), IconImage(w->BitBtn[11]->icon()));
     QVERIFY(w->sgLangA->isEnabled());
+    // Typed Russian is taken in Russian's code page.
+    lextest::TypeStart(*w, Utf8("хл"));
+    QCOMPARE(w->sgLangA->Cell(w->sgLangA->currentRow()), Utf8("хлеб"));
+    lextest::TypeStart(*w, Utf8("собака"));
 
     // Back again: the list of A is found at the translation of the word shown.
     QTest::mouseClick(w->btnSwitch, Qt::LeftButton);

@@ -106,7 +106,9 @@ inline void TypeStart(lex::TfrmListMenu& w, const QString& text) {
     w.edStart->setFocus();
     w.edStart->selectAll();
     QTest::keyClick(w.edStart, Qt::Key_Backspace);
-    QTest::keyClicks(w.edStart, text);
+    // One key per character, also for letters outside Latin-1.
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w.edStart, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // Chooses item index of a closed combo box with the keyboard, as a user does.
