@@ -71,7 +71,8 @@ void BuildWordText(int lang, DetailColour colour, const std::string& text) {
     const int n = ++LineCount;
     const int charset = ValidLang(lang) ? FontCharset[lang] : 0;
     size_t blanks = 0;
-    while (blanks < text.size() && text[blanks] == ' ') ++blanks;
+    while (blanks < text.size() && text[blanks] == ' ')
+        ++blanks;
     DetailText[n] = std::string(blanks * (charset > 1 ? 1 : 3), ' ') + text;
     DetailColor[n] = colour;
     DetailCharset[n] = charset;
@@ -108,8 +109,8 @@ void BuildWordLines(int32_t entry) {
             BuildWordText(U, ClBlue, "    " + (C[j] <= CatRows ? CatName[C[j]][U] : std::string()));
         }
         BuildWordText(U, ClBlack,
-                      "  " + LangName[B][U] + " " + (T <= WordTypeRows ? WordTypeName[T][U] : std::string()) +
-                          ":-");
+                      "  " + LangName[B][U] + " " +
+                          (T <= WordTypeRows ? WordTypeName[T][U] : std::string()) + ":-");
         const WordList30 translations = Trans[A][B];
         for (int t = 1; t <= 30; ++t) {
             const std::string& X = translations[t];
@@ -123,7 +124,9 @@ void BuildWordLines(int32_t entry) {
     }
 }
 
-int MaxTopLine() { return LineCount > VisibleDetailLines ? LineCount - 32 : 1; }
+int MaxTopLine() {
+    return LineCount > VisibleDetailLines ? LineCount - 32 : 1;
+}
 
 void ResetDetailLines() {
     ClearDetailLines();

@@ -142,6 +142,8 @@ TfrmListMenu::TfrmListMenu(QWidget* parent) : ChromeForm(parent) {
         // A step of the creation failed (its error was shown): the window still comes up,
         // with what was loaded until then.
         FreeSplash();
+        // The start values as they stand, so that closing writes only what the user changed.
+        if (SavedLang == 0) SaveStartValues();
         InCreate = false;
     }
 }

@@ -11,7 +11,7 @@ namespace {
 // remembered per position pair, so patterns with many "*" stay linear in the number of pairs
 // instead of exploding on long headwords.
 class Matcher {
-public:
+  public:
     Matcher(std::string_view text, std::string_view pattern)
         : text_(text), pat_(pattern), memo_((pattern.size() + 1) * (text.size() + 1), 0) {}
 
@@ -21,7 +21,7 @@ public:
         return m > 0;
     }
 
-private:
+  private:
     bool Compute(size_t p, size_t t) {
         if (p >= pat_.size()) return t >= text_.size();
         const char c = pat_[p];
@@ -69,7 +69,7 @@ private:
                 ++i;
             }
         }
-        if (i >= pat_.size()) return false;  // no closing "]": the set never matches
+        if (i >= pat_.size()) return false; // no closing "]": the set never matches
         if (member == negated) return false;
 
         // The set ends at the first "]" from the matched member on (so a range whose last
@@ -77,7 +77,8 @@ private:
         size_t close = i;
         if (!negated) {
             close = matchedAt;
-            while (pat_[close] != ']') ++close;
+            while (pat_[close] != ']')
+                ++close;
         }
         return Match(close + 1, t + 1);
     }

@@ -9,13 +9,13 @@
 namespace lex {
 
 // Filter state of the list (cleared by the main window's creation).
-extern int TypeFilter;             // 0 = every word type
-extern uint8_t CatFilter;          // 0 = every category
-extern std::string CatFilterText;  // the category's name as chosen, or "<" + message 93 + ">"
-extern std::string SearchText;     // the search pattern as typed; blank = no search
-extern std::vector<int32_t> RowMap;  // RowMap[r] = entry number of row r
+extern int TypeFilter;              // 0 = every word type
+extern uint8_t CatFilter;           // 0 = every category
+extern std::string CatFilterText;   // the category's name as chosen, or "<" + message 93 + ">"
+extern std::string SearchText;      // the search pattern as typed; blank = no search
+extern std::vector<int32_t> RowMap; // RowMap[r] = entry number of row r
 extern bool ListBuilt;
-extern int32_t FilterPassCount;      // entries that passed all three filters in the last build
+extern int32_t FilterPassCount; // entries that passed all three filters in the last build
 
 // The headwords of the rows of the last build (row r = ListRows[r]) and their sort keys.
 extern std::vector<std::string> ListRows;

@@ -53,9 +53,11 @@ class ListMenuTest : public QObject {
     void interfaceLanguageSwitch();
     void pairSwapRelocates();
     void exitAskedYesAndNo();
+    void unwritableSettingsStillEnd();
     void settingsAfterShutdown_data();
     void settingsAfterShutdown();
     void emptyDictionariesAreSafe();
+    void failedLoadLeavesAUsableWindow();
 };
 
 void ListMenuTest::controlsStandAtTheirPlaces_data() {
@@ -425,6 +427,22 @@ void ListMenuTest::exitAskedYesAndNo() {
     QCOMPARE(folder.dir.Read("Lexdualenru.INI"), std::string());
 }
 
+void ListMenuTest::unwritableSettingsStillEnd() {
+    ListFolder folder;
+    // A folder where the settings file should be: it can be read (as empty) but not
+    // replaced.
+    std::filesystem::create_directory(folder.dir.File("Lexdualenru.INI"));
+    auto w = folder.Start();
+    QTest::mouseClick(w->btnLang, Qt::LeftButton);
+    QVERIFY(lex::FarEastLocale());
+    lex::MessageBox::SetNextAnswer(lex::MessageBox::Answer::Ok);
+    lextest::ClickClose(*w);
+    QVERIFY(w->Terminated());
+    QCOMPARE(lex::MessageBox::Records().size(), size_t(1));
+    QCOMPARE(lex::MessageBox::Records()[0].kind, lex::MessageBox::Kind::Error);
+    QVERIFY(!lex::FarEastLocale());
+}
+
 void ListMenuTest::settingsAfterShutdown_data() {
     QTest::addColumn<QString>("actions"); // l: language button, s: swap, m: move
     QTest::addColumn<bool>("written");
@@ -506,6 +524,24 @@ void ListMenuTest::emptyDictionariesAreSafe() {
     QVERIFY(Boxes(*w) == std::vector<QString>(33));
     QVERIFY(!w->sbLangB->isVisible());
     QVERIFY(lex::MessageBox::Records().empty());
+}
+
+void ListMenuTest::failedLoadLeavesAUsableWindow() {
+    ListFolder folder;
+    folder.dir.Write("Lexmoria.D01", "#R:many\r\n");
+    lex::MessageBox::SetNextAnswer(lex::MessageBox::Answer::Ok);
+    auto w = folder.Start();
+    QCOMPARE(lex::MessageBox::Records().size(), size_t(1));
+    QCOMPARE(lex::MessageBox::Records()[0].kind, lex::MessageBox::Kind::Error);
+    QVERIFY(!w->InCreate);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    lextest::TypeStart(*w, QStringLiteral("a"));
+    QTest::mouseClick(w->btnLang, Qt::LeftButton);
+    QTest::mouseClick(w->btnLang, Qt::LeftButton);
+    QTest::mouseClick(w->btnSwitch, Qt::LeftButton);
+    QTest::mouseClick(w->btnSwitch, Qt::LeftButton);
+    lextest::ClickClose(*w);
+    QVERIFY(!folder.HasSettingsFile());
 }
 
 QTEST_MAIN(ListMenuTest)
