@@ -154,7 +154,6 @@ TfrmListMenu::~TfrmListMenu() {
 
 void TfrmListMenu::CreateControls() {
     QWidget* c = client();
-    c->installEventFilter(this);
 
     AboutMenu = new QMenuBar(c);
     AboutMenu->setObjectName(QStringLiteral("AboutMenu"));
@@ -172,14 +171,12 @@ void TfrmListMenu::CreateControls() {
     ClientArea = new QWidget(c);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
     ClientArea->setGeometry(0, MenuBarHeight, DesignClientWidth, DesignClientHeight);
-    ClientArea->installEventFilter(this);
     QWidget* a = ClientArea;
 
     lblStart = MakeRightLabel(a, "lblStart", 56, 0, 108, true, 21);
     edStart = new QLineEdit(a);
     edStart->setObjectName(QStringLiteral("edStart"));
     edStart->setGeometry(112, 0, 145, 21);
-    edStart->installEventFilter(this);
 
     btnSearch = new QPushButton(a);
     btnSearch->setObjectName(QStringLiteral("btnSearch"));
@@ -218,7 +215,6 @@ void TfrmListMenu::CreateControls() {
         box->setFont(detailFont);
         box->setFocusPolicy(Qt::ClickFocus);
         box->setAutoFillBackground(true);
-        box->installEventFilter(this);
         edLangB[n] = box;
     }
     sbLangB = new QScrollBar(Qt::Vertical, a);
@@ -279,6 +275,13 @@ void TfrmListMenu::CreateControls() {
 }
 
 void TfrmListMenu::ConnectHandlers() {
+    // The events the form library reports and Qt does not signal: the start box's exit,
+    // the wheel over the detail lines, and the client area's size.
+    edStart->installEventFilter(this);
+    for (int n = 1; n <= VisibleDetailLines; ++n)
+        edLangB[n]->installEventFilter(this);
+    client()->installEventFilter(this);
+    ClientArea->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
         // The window becomes the active one of this program (not on a return from
         // another program, which leaves the last active window as it was).
