@@ -1,0 +1,109 @@
+// The about window (kept place, titles, text) and the search window's design; the main
+// window's activation from another window of the program.
+#include "list_window.h"
+#include "rounded_region.h"
+#include "search.h"
+
+using lextest::ListFolder;
+using lextest::Utf8;
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void aboutReopensWhereItWasLeft();
+    void searchWindowDesign();
+    void activationFromAnotherWindowEmptiesTheStartBox();
+};
+
+void WindowsTest::aboutReopensWhereItWasLeft() {
+    ListFolder folder;
+    auto w = folder.Start();
+    // The main block makes one about window at start; it stays hidden.
+    lex::frmAbout = new lex::TfrmAbout(w.get());
+    lex::TfrmAbout* first = lex::frmAbout;
+    QVERIFY(lex::AboutOpen);
+    QVERIFY(!first->isVisible());
+    QCOMPARE(first->geometry(), QRect(247, 127, 273, 311));
+    QCOMPARE(first->Memo1->geometry(), QRect(0, 20, 265, 261));
+    QCOMPARE(first->systemCaption(), QStringLiteral("Lexlistaenru About"));
+    QVERIFY(!first->hasRoundedOutline());
+    QCOMPARE(first->color(), QColor(0, 0, 0));
+    QCOMPARE(first->Memo1->palette().color(QPalette::Text), QColor(255, 255, 0));
+    const QStringList lines = first->Memo1->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.front(), QStringLiteral("Lexlista Polyglossar"));
+    QCOMPARE(lines.back(), QStringLiteral("Version 1.5 -- (c) Lexmoria"));
+    QCOMPARE(first->lblNotice->text(), QStringLiteral("(c) Lexmoria"));
+
+    // Switching the interface language first: the window keeps the title built at start.
+    QTest::mouseClick(w->btnLang, Qt::LeftButton);
+    w->AboutApp1->trigger();
+    QCOMPARE(lex::frmAbout, first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->systemCaption(), QStringLiteral("Lexlistaenru About"));
+
+    first->SetBounds(300, 200, 280, 320);
+    lextest::ClickClose(*first);
+    QVERIFY(!lex::AboutOpen);
+    QCOMPARE(lex::AboutPos.Left, 300);
+    QCOMPARE(lex::AboutPos.Top, 200);
+    QCOMPARE(lex::AboutPos.Width, 280);
+    QCOMPARE(lex::AboutPos.Height, 320);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(lex::frmAbout, nullptr); // released
+
+    // A new one opens where the last one was left, titled in the current language.
+    w->AboutApp1->trigger();
+    QVERIFY(lex::frmAbout && lex::frmAbout->isVisible());
+    QCOMPARE(lex::frmAbout->geometry(), QRect(300, 200, 280, 320));
+    QCOMPARE(lex::frmAbout->systemCaption(), Utf8("Lexlistaenru О программе"));
+    // Asked again while open: the same window comes forward.
+    lex::TfrmAbout* second = lex::frmAbout;
+    w->AboutApp1->trigger();
+    QCOMPARE(lex::frmAbout, second);
+}
+
+void WindowsTest::searchWindowDesign() {
+    ListFolder folder;
+    auto w = folder.Start();
+    lex::SearchText = "ab*";
+    lex::TfrmSearch search(w.get());
+    QCOMPARE(search.systemCaption(), QStringLiteral("frmSearch"));
+    QCOMPARE(search.mask(), lex::RoundedRectRegion(search.width(), search.height(), 15, 15));
+    QVERIFY(search.centredOnDesktop());
+    struct Place {
+        QWidget* control;
+        QPoint at;
+    } places[] = {{search.lbText, {8, 16}},
+                  {search.edSearch, {120, 16}},
+                  {search.btnSearch, {312, 16}},
+                  {search.BitBtn1, {456, 16}},
+                  {search.lbDesc, {8, 48}}};
+    for (const Place& p : places)
+        QCOMPARE(p.control->pos(), p.at);
+    QCOMPARE(search.edSearch->size(), QSize(177, 21));
+    QCOMPARE(search.btnSearch->size(), QSize(137, 27));
+    QCOMPARE(search.lbText->text(), QStringLiteral("Search pattern"));
+    QCOMPARE(search.btnSearch->text(), QStringLiteral("Search"));
+    QCOMPARE(search.edSearch->text(), QStringLiteral("ab*"));
+    QCOMPARE(search.lbDesc->text(),
+             QStringLiteral("Search pattern:\n* any text\n? any one character"));
+    // Its creation shows the pattern on the main window too.
+    QCOMPARE(w->lblSearch->text(), QStringLiteral("Search pattern: ab*"));
+}
+
+void WindowsTest::activationFromAnotherWindowEmptiesTheStartBox() {
+    ListFolder folder;
+    auto w = folder.Start();
+    lextest::TypeStart(*w, QStringLiteral("hot"));
+    QCOMPARE(w->sgLangA->currentRow(), 40);
+    w->AboutApp1->trigger();
+    QVERIFY(lextest::WaitForFocus(lex::frmAbout));
+    w->activateWindow();
+    QVERIFY(lextest::WaitForFocus(w.get()));
+    QCOMPARE(w->edStart->text(), QString());
+    QCOMPARE(w->sgLangA->currentRow(), 0);
+    QCOMPARE(w->edLangB[2]->text(), lextest::Blanks(8) + "apple");
+}
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"
