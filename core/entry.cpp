@@ -194,6 +194,42 @@ void ParseEntryBrief(std::string_view line, std::string& word, int32_t& type, By
     }
 }
 
+void ParseListEntry(std::string_view line, int target, ListEntry& out) {
+    out = ListEntry{};
+    std::array<std::string_view, EntryFields> f;
+    SplitView(line, SepField, f);
+    out.word = Headword(f[0]);
+    // The same conversions as LoadEntry, in its order, so that the same lines raise.
+    if (!IsBlank(f[1])) out.type = StrToByte(f[1]);
+    if (!IsBlank(f[2])) ReadCategories(f[2], out.cats);
+    if (!IsBlank(f[3])) StrToByte(f[3]);
+    if (!IsBlank(f[4])) StrToByte(f[4]);
+    if (!IsBlank(f[7])) StrToByte(f[7]);
+    if (IsBlank(f[10]) || target < 1 || target > std::max(1, Langs())) return;
+    // The walk of the translation field: group T, alternative k. More than 30 alternatives
+    // in a group end the walk, leaving the later groups empty.
+    const std::string_view field = f[10];
+    int T = 1, k = 1;
+    size_t start = 0;
+    for (size_t i = 0; i <= field.size(); ++i) {
+        const bool end = i == field.size();
+        const char c = end ? '\0' : field[i];
+        if (!end && c != SepGroup && c != SepItem) continue;
+        if (T == target && k == 1) {
+            out.firstTrans = field.substr(start, i - start);
+            return;
+        }
+        if (end) return;
+        start = i + 1;
+        if (c == SepGroup) {
+            if (++T > Langs()) return;
+            k = 1;
+        } else if (++k > MaxTrans) {
+            return;
+        }
+    }
+}
+
 void ParseEntryBrief(std::string_view line, BriefEntry& out) {
     ParseEntryBrief(line, out.word, out.type, out.field3, out.codes);
 }

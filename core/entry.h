@@ -65,6 +65,19 @@ void ParseEntryBrief(std::string_view line, BriefEntry& out);
 void ParseEntryBrief(std::string_view line, std::string& word, int32_t& type, Byte& field3,
                      std::array<Byte, MaxCats + 1>& codes);
 
+// What the word list reads of an entry line: the headword, word type, category codes and
+// the first translation into one target language, without touching any table. A numeric
+// field that LoadEntry could not convert raises the same ConversionError, and too many
+// separators are reported as LoadEntry reports them, so a list built from this behaves as
+// one built by parsing every entry with LoadEntry.
+struct ListEntry {
+    std::string_view word;  // a view into the line
+    Byte type = 0;
+    CatCodes cats{};
+    std::string_view firstTrans;  // a view into the line
+};
+void ParseListEntry(std::string_view line, int target, ListEntry& out);
+
 // Empties the parsed-entry tables of slot L (not CurWord).
 void ClearEntry(int L);
 

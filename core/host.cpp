@@ -13,8 +13,12 @@ SplashView* Splash = nullptr;
 bool SplashShown = false;
 std::string ApplicationTitle;
 
-void SetHost(Host* host) { g_host = host; }
-Host* CurrentHost() { return g_host; }
+void SetHost(Host* host) {
+    g_host = host;
+}
+Host* CurrentHost() {
+    return g_host;
+}
 
 void ProcessPendingMessages(bool force) {
     if (!g_host) return;

@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,7 +40,8 @@ void TextFileReader::Open(const std::string& path) {
     if (!f) throw InOutError(ErrorText("Cannot open file", path));
     char buf[65536];
     size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) data_.append(buf, got);
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0)
+        data_.append(buf, got);
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) throw InOutError(ErrorText("Cannot read file", path));
@@ -68,7 +69,8 @@ std::vector<std::string> ReadAllLines(const std::string& path) {
     TextFileReader r(path);
     std::vector<std::string> lines;
     std::string_view v;
-    while (r.ReadLine(v)) lines.emplace_back(v);
+    while (r.ReadLine(v))
+        lines.emplace_back(v);
     return lines;
 }
 

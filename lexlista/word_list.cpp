@@ -1,5 +1,7 @@
 #include "word_list.h"
 
+#include <algorithm>
+
 #include "dictionary.h"
 #include "entry.h"
 #include "identity.h"
@@ -18,14 +20,21 @@ std::vector<int32_t> RowMap;
 bool ListBuilt = false;
 int32_t FilterPassCount = 0;
 std::vector<std::string> ListRows;
-std::vector<std::string> ListRowKeys;
+
+namespace {
+// The sort keys of the rows, made when the start letters first need them:
+// rowKeys_[0 .. keysMade_ - 1] hold the keys of their rows.
+std::vector<std::string> rowKeys_;
+size_t keysMade_ = 0;
+} // namespace
 
 void BuildListRows() {
     const int A = LangA;
     const int B = LangB;
     FilterPassCount = 0;
     ListRows.clear();
-    ListRowKeys.clear();
+    rowKeys_.clear();
+    keysMade_ = 0;
     const int32_t count = ValidLang(A) ? WordCount[A] : 0;
     RowMap.assign(static_cast<size_t>(count), 0);
     if (count == 0) {
@@ -37,23 +46,24 @@ void BuildListRows() {
     const uint8_t wantedCat = CatFilter > 0 ? FindCategory(UiLang, CatFilterText) : 0;
     const bool searching = !IsBlank(SearchText);
     const std::string pattern = searching ? UpperAscii(SearchText) : std::string();
-    std::string last; // the last listed headword
+    std::string_view last; // the last listed headword
+    ListEntry e;
     for (int32_t k = 1; k <= count; ++k) {
-        CurWord[A] = Words[A][k];
-        LoadEntry(A);
-        if (TypeFilter > 0 && EntryType[A] != TypeFilter) continue;
+        // Only the headword, type, categories and first translation into B decide a row:
+        // the light parse reads those (and raises where a full parse would).
+        ParseListEntry(Words[A][k], B, e);
+        if (TypeFilter > 0 && e.type != TypeFilter) continue;
         if (CatFilter > 0) {
             bool hit = false;
             for (int s = 1; s <= MaxCats; ++s)
-                if (EntryCats[A][s] == wantedCat) hit = true;
+                if (e.cats[s] == wantedCat) hit = true;
             if (!hit) continue;
         }
-        if (searching && !MatchWildcard(UpperAscii(EntryWord[A]), pattern)) continue;
-        if (EntryWord[A] != last && ValidLang(B) && !IsBlank(Trans[A][B][1])) {
+        if (searching && !MatchWildcard(UpperAscii(e.word), pattern)) continue;
+        if (e.word != last && ValidLang(B) && !IsBlank(e.firstTrans)) {
             RowMap[ListRows.size()] = k;
-            ListRows.push_back(EntryWord[A]);
-            ListRowKeys.push_back(SortKey(A, EntryWord[A]));
-            last = EntryWord[A];
+            ListRows.emplace_back(e.word);
+            last = e.word;
         }
         ++FilterPassCount;
     }
@@ -63,10 +73,17 @@ void BuildListRows() {
 int FindStartRow(const std::string& text, int gridRowCount) {
     const std::string key = ValidLang(LangA) ? SortKey(LangA, text) : std::string();
     const std::string_view k(key);
+    if (rowKeys_.size() != ListRows.size()) rowKeys_.resize(ListRows.size());
+    keysMade_ = std::min(keysMade_, rowKeys_.size());
     for (int i = 0; i < FilterPassCount && i < gridRowCount; ++i) {
-        const std::string_view c = i < static_cast<int>(ListRowKeys.size())
-                                       ? std::string_view(ListRowKeys[static_cast<size_t>(i)])
-                                       : std::string_view();
+        const auto row = static_cast<size_t>(i);
+        if (row < ListRows.size() && row >= keysMade_) {
+            // Keys are made in row order, once per build.
+            for (; keysMade_ <= row; ++keysMade_)
+                rowKeys_[keysMade_] = SortKey(LangA, ListRows[keysMade_]);
+        }
+        const std::string_view c =
+            row < rowKeys_.size() ? std::string_view(rowKeys_[row]) : std::string_view();
         if (c.substr(0, k.size()).compare(k) >= 0) return i;
     }
     return -1;
@@ -81,7 +98,8 @@ void ResetWordList() {
     ListBuilt = false;
     FilterPassCount = 0;
     ListRows.clear();
-    ListRowKeys.clear();
+    rowKeys_.clear();
+    keysMade_ = 0;
 }
 
 } // namespace lex

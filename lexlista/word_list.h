@@ -17,11 +17,10 @@ extern std::vector<int32_t> RowMap; // RowMap[r] = entry number of row r
 extern bool ListBuilt;
 extern int32_t FilterPassCount; // entries that passed all three filters in the last build
 
-// The headwords of the rows of the last build (row r = ListRows[r]) and their sort keys.
+// The headwords of the rows of the last build (row r = ListRows[r]).
 extern std::vector<std::string> ListRows;
-extern std::vector<std::string> ListRowKeys;
 
-// Rebuilds ListRows, ListRowKeys, RowMap and FilterPassCount from the entries of LangA.
+// Rebuilds ListRows, RowMap and FilterPassCount from the entries of LangA.
 void BuildListRows();
 
 // The row for the start letters: the first row whose sort key, cut to the length of the

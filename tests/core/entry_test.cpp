@@ -295,3 +295,56 @@ TEST_F(EntryTest, ClearEntryEmptiesOneSlot) {
     EXPECT_EQ(CurWord[5], FullLine());
     EXPECT_EQ(Describe(6), other);
 }
+
+// The word list reads entries through the light parse: it must see what LoadEntry sees and
+// raise where LoadEntry raises.
+TEST_F(EntryTest, ListParseAgreesWithLoadEntry) {
+    std::vector<std::string> alts; // 31 alternatives in the first group end the walk
+    for (int k = 0; k < 31; ++k)
+        alts.push_back("a" + std::to_string(k));
+    std::string many;
+    for (const auto& a : alts)
+        many += (many.empty() ? "" : std::string(1, SepItem)) + a;
+    const std::string none = "";
+    const std::vector<std::string> lines = {
+        Fields({Items({"go", "went"}), "2", Items({"5", "3"}), "", "", "", "", "", "", "",
+                Groups({" ", "", "", "", "", "", "", "", "", "", Items({"idti", "khodit"})})}),
+        Fields({"x", "12", Items({"3", "", "7"}), "", "", "", "", "4", "", "",
+                Groups({" ", "y", "", "", "", "", "", "", "", "", "z"})}),
+        Fields({"empty"}),
+        Fields({"blank", "", "", "", "", "", "", "", "", "", " "}),
+        Fields({"long", "", "", "", "", "", "", "", "", "", Groups({many, "lost"})}),
+        Fields({"w", "", "", "", "", "", "", "", "", "", Groups({" ", "t2", "", ""})}),
+        Fields({"first", "", "", "", "", "", "", "", "", "", Items({"only", "two"})}),
+        Fields({"bad type", "x"}),
+        Fields({"bad cat", "1", Items({"3", "q"})}),
+        Fields({"bad f3", "", "", "z"}),
+        Fields({"bad f4", "", "", "", "z"}),
+        Fields({"bad level", "", "", "", "", "", "", "z"}),
+        Fields({"f5 and f6 are text", "", "", "", "", "z", "z"}),
+        none,
+    };
+    for (const auto& line : lines) {
+        for (int target : {1, 2, 11}) {
+            bool loadRaised = false, listRaised = false;
+            CurWord[1] = line;
+            try {
+                LoadEntry(1);
+            } catch (const ConversionError&) {
+                loadRaised = true;
+            }
+            ListEntry e;
+            try {
+                ParseListEntry(line, target, e);
+            } catch (const ConversionError&) {
+                listRaised = true;
+            }
+            ASSERT_EQ(listRaised, loadRaised) << line;
+            if (loadRaised) continue;
+            EXPECT_EQ(e.word, EntryWord[1]) << line;
+            EXPECT_EQ(e.type, EntryType[1]) << line;
+            EXPECT_EQ(e.cats, EntryCats[1]) << line;
+            EXPECT_EQ(e.firstTrans, Trans[1][target][1]) << line << " target " << target;
+        }
+    }
+}

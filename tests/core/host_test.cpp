@@ -17,12 +17,13 @@ TEST(PendingMessages, AreLetThroughAtMostEveryFewMillisecondsAndFlushTheSplash) 
     EXPECT_EQ(host.processed, 1);
     EXPECT_EQ(splash.flushes, 1);
     // Calls right after are skipped: a loop may call this for every line.
-    for (int i = 0; i < 1000; ++i) ProcessPendingMessages();
+    for (int i = 0; i < 1000; ++i)
+        ProcessPendingMessages();
     EXPECT_LT(host.processed, 5);
     EXPECT_EQ(splash.flushes, host.processed);
 
     SplashShown = false;
     ProcessPendingMessages(true);
-    EXPECT_EQ(splash.flushes, host.processed - 1);  // a splash that is gone is left alone
+    EXPECT_EQ(splash.flushes, host.processed - 1); // a splash that is gone is left alone
     Splash = nullptr;
 }

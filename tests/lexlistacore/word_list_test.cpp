@@ -86,6 +86,22 @@ TEST_F(WordListTest, StartLettersFindTheFirstRowAtOrAfterThem) {
         EXPECT_EQ(FindStartRow(c.typed, rows), c.row) << c.typed;
 }
 
+TEST_F(WordListTest, StartLettersSeeTheRowsOfTheLatestBuild) {
+    // Two builds with as many rows but other words: the second must not be searched with
+    // the keys of the first.
+    SearchText = "[AB]*";
+    BuildListRows();
+    ASSERT_EQ(ListRows, (std::vector<std::string>{"apple", "bank", "Bank", "bread"}));
+    EXPECT_EQ(FindStartRow("zzz", 4), -1); // every row's key made
+    SearchText = "*[EK]";
+    BuildListRows();
+    ASSERT_EQ(ListRows, (std::vector<std::string>{"apple", "bank", "Bank", "cake"}));
+    EXPECT_EQ(FindStartRow("c", 4), 3);
+    SearchText = "B*"; // fewer rows than keys were made for
+    BuildListRows();
+    EXPECT_EQ(FindStartRow("bb", 3), 2);
+}
+
 TEST_F(WordListTest, EmptyDictionaryListsNothing) {
     SetEntries(1, {});
     BuildListRows();
