@@ -41,7 +41,7 @@ const char* const kCredits[] = {
 TfrmAbout::TfrmAbout(QWidget* parent) : ChromeForm(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setTitleRule(TitleRule::Never);
-    setBorderStyle(FormBorder::Single);
+    setBorderStyle(FormBorder::Sizeable);
     setBorderWidth(3);
     SetBounds(DesignLeft, DesignTop, DesignWidth, DesignHeight);
     QWidget* c = client();
@@ -70,8 +70,17 @@ TfrmAbout::TfrmAbout(QWidget* parent) : ChromeForm(parent) {
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lblNotice->setPalette(red);
     lblNotice->setGeometry(199, 0, 265 - 199, 18);
+    noticeRightGap_ = clientWidth() - lblNotice->geometry().right();
 
     FormCreate();
+}
+
+void TfrmAbout::resizeEvent(QResizeEvent* event) {
+    ChromeForm::resizeEvent(event);
+    if (!lblNotice) return;
+    QRect g = lblNotice->geometry();
+    g.moveRight(clientWidth() - noticeRightGap_);
+    lblNotice->setGeometry(g);
 }
 
 TfrmAbout::~TfrmAbout() {

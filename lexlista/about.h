@@ -32,6 +32,11 @@ class TfrmAbout : public ChromeForm {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The notice label keeps its distance from the right edge when the window is sized.
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    int noticeRightGap_ = 0;
 };
 
 // An about window exists (from its creation until it closes).

@@ -285,6 +285,9 @@ void TfrmListMenu::ConnectHandlers() {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
         // The window becomes the active one of this program (not on a return from
         // another program, which leaves the last active window as it was).
+        // Drop-down lists, menus and tool tips are no windows of their own in this sense:
+        // coming back from one is no activation.
+        if (now && (now->type() == Qt::Popup || now->type() == Qt::ToolTip)) return;
         QWindow* mine = windowHandle();
         if (now && now == mine && (!activatedOnce_ || lastFocus_ != mine)) {
             activatedOnce_ = true;

@@ -19,7 +19,6 @@ int main(int argc, char* argv[]) {
 
     lex::ApplicationTitle = "Lexlista List Words";
     QApplication::setApplicationName(QStringLiteral("Lexlista"));
-    QApplication::setApplicationDisplayName(QString::fromStdString(lex::ApplicationTitle));
     // The main window ends the program itself (TermAppl), also while the about window is up.
     QApplication::setQuitOnLastWindowClosed(false);
     lex::QtHost host;

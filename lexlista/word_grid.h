@@ -20,6 +20,9 @@ class TWordGrid : public QTableWidget {
     // Cell (0, row) of each row; rows without an item read as empty.
     QString Cell(int row) const;
     void SetCell(int row, const QString& text);
+
+    // Letters typed into the list do not move it: the start box is the way to a word.
+    void keyboardSearch(const QString&) override {}
 };
 
 } // namespace lex

@@ -10,20 +10,34 @@ namespace lex {
 
 const char* CodePageName(int charset) {
     switch (charset) {
-    case 204: return "WINDOWS-1251";
-    case 238: return "WINDOWS-1250";
-    case 161: return "WINDOWS-1253";
-    case 162: return "WINDOWS-1254";
-    case 177: return "WINDOWS-1255";
-    case 178: return "WINDOWS-1256";
-    case 186: return "WINDOWS-1257";
-    case 163: return "WINDOWS-1258";
-    case 222: return "CP874";
-    case 128: return "CP932";
-    case 129: return "CP949";
-    case 134: return "CP936";
-    case 136: return "CP950";
-    default: return "WINDOWS-1252";
+    case 204:
+        return "WINDOWS-1251";
+    case 238:
+        return "WINDOWS-1250";
+    case 161:
+        return "WINDOWS-1253";
+    case 162:
+        return "WINDOWS-1254";
+    case 177:
+        return "WINDOWS-1255";
+    case 178:
+        return "WINDOWS-1256";
+    case 186:
+        return "WINDOWS-1257";
+    case 163:
+        return "WINDOWS-1258";
+    case 222:
+        return "CP874";
+    case 128:
+        return "CP932";
+    case 129:
+        return "CP949";
+    case 134:
+        return "CP936";
+    case 136:
+        return "CP950";
+    default:
+        return "WINDOWS-1252";
     }
 }
 
@@ -48,7 +62,7 @@ std::string Convert(const char* to, const char* from, std::string_view in,
         if (rc != static_cast<size_t>(-1)) break;
         if (errno == E2BIG) {
             out.resize(out.size() * 2);
-        } else {  // EILSEQ or EINVAL: replace and step over the offending unit
+        } else { // EILSEQ or EINVAL: replace and step over the offending unit
             if (out.size() - written < replacement.size()) out.resize(out.size() * 2 + 16);
             out.replace(written, replacement.size(), replacement);
             written += replacement.size();
@@ -57,12 +71,24 @@ std::string Convert(const char* to, const char* from, std::string_view in,
             srcLeft -= step;
         }
     }
+    // Some converters (Windows-1255, 1258) hold the last character back in case a combining
+    // mark follows: flush it.
+    for (;;) {
+        char* dst = out.data() + written;
+        size_t dstLeft = out.size() - written;
+        const size_t rc = iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+        written = out.size() - dstLeft;
+        if (rc != static_cast<size_t>(-1) || errno != E2BIG) break;
+        out.resize(out.size() * 2);
+    }
     iconv_close(cd);
     out.resize(written);
     return out;
 }
 
-int CharsetOf(int L) { return ValidLang(L) ? FontCharset[L] : 0; }
+int CharsetOf(int L) {
+    return ValidLang(L) ? FontCharset[L] : 0;
+}
 
 } // namespace
 
@@ -102,8 +128,12 @@ std::string EncodeText(const QString& text, int charset) {
     return out;
 }
 
-QString DecodeLang(std::string_view bytes, int L) { return DecodeText(bytes, CharsetOf(L)); }
+QString DecodeLang(std::string_view bytes, int L) {
+    return DecodeText(bytes, CharsetOf(L));
+}
 
-std::string EncodeLang(const QString& text, int L) { return EncodeText(text, CharsetOf(L)); }
+std::string EncodeLang(const QString& text, int L) {
+    return EncodeText(text, CharsetOf(L));
+}
 
 } // namespace lex

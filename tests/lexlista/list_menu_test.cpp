@@ -47,6 +47,7 @@ class ListMenuTest : public QObject {
     void unreadableBoundsKeepTheDesign();
     void missingFontEndsBeforeTheSettings();
     void startLettersSelectAndScroll();
+    void popupsAndTypingInTheListKeepThePlace();
     void filtersCombineAndClearTheSearch();
     void searchWindowPatterns_data();
     void searchWindowPatterns();
@@ -251,6 +252,26 @@ void ListMenuTest::startLettersSelectAndScroll() {
     w->edStart->setText(QStringLiteral("cat"));
     QTest::keyClick(w->edStart, Qt::Key_Tab);
     QCOMPARE(w->sgLangA->currentRow(), 16);
+}
+
+void ListMenuTest::popupsAndTypingInTheListKeepThePlace() {
+    ListFolder folder;
+    auto w = folder.Start();
+    lextest::TypeStart(*w, QStringLiteral("hou"));
+    QCOMPARE(w->sgLangA->currentRow(), 41);
+    // A drop-down list opened and dismissed is no activation of the window: the start box
+    // and the shown word stay.
+    w->cbType->showPopup();
+    QTRY_VERIFY(QApplication::focusWindow() && QApplication::focusWindow() != w->windowHandle());
+    w->cbType->hidePopup();
+    QTRY_COMPARE(QApplication::focusWindow(), w->windowHandle());
+    QApplication::processEvents();
+    QCOMPARE(w->edStart->text(), QStringLiteral("hou"));
+    QCOMPARE(w->edLangB[2]->text(), Blanks(8) + "hour");
+    // Letters typed into the list itself do not move it.
+    w->sgLangA->setFocus();
+    QTest::keyClicks(w->sgLangA, QStringLiteral("ze"));
+    QCOMPARE(w->sgLangA->currentRow(), 41);
 }
 
 void ListMenuTest::filtersCombineAndClearTheSearch() {

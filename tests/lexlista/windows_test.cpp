@@ -56,6 +56,8 @@ void WindowsTest::aboutReopensWhereItWasLeft() {
     QVERIFY(lex::frmAbout && lex::frmAbout->isVisible());
     QCOMPARE(lex::frmAbout->geometry(), QRect(300, 200, 280, 320));
     QCOMPARE(lex::frmAbout->systemCaption(), Utf8("Lexlistaenru О программе"));
+    // Seven pixels wider than designed: the notice label keeps to the right edge.
+    QCOMPARE(lex::frmAbout->lblNotice->geometry().right(), 264 + (280 - 273));
     // Asked again while open: the same window comes forward.
     lex::TfrmAbout* second = lex::frmAbout;
     w->AboutApp1->trigger();

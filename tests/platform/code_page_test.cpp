@@ -26,6 +26,11 @@ void CodePageTest::roundTrips_data() {
                               << QByteArray("\xCA\xC7\xD1\xCA\xB4\xD5");
     QTest::newRow("936 Chinese") << 134 << QString::fromUtf8("\u4e2d\u6587 ok")
                                  << QByteArray("\xD6\xD0\xCE\xC4 ok");
+    // These converters hold a last letter back in case a combining mark follows.
+    QTest::newRow("1255 Hebrew") << 177 << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd")
+                                 << QByteArray("\xF9\xEC\xE5\xED");
+    QTest::newRow("1258 Vietnamese")
+        << 163 << QString::fromUtf8("Vi\u00d6t Nam") << QByteArray("Vi\xD6t Nam");
     QTest::newRow("ASCII stays") << 134 << QStringLiteral("plain") << QByteArray("plain");
 }
 
