@@ -9,8 +9,13 @@
 #include <stdexcept>
 
 #include "constants.h"
+#include "core_state.h"
+#include "dictionary.h"
+#include "identity.h"
+#include "logs.h"
 #include "sort_key.h"
 #include "text.h"
+#include "ui_texts.h"
 
 namespace lexbench {
 
@@ -215,6 +220,18 @@ GeneratedFolder WriteProgramFolder(const std::string& folder, const DictionarySh
     for (int L : {shape.langA, shape.langB})
         WriteLines(g.folder + "Lexmoria.C" + lex::TwoDigits(L), InterfaceTextLines(L));
     return g;
+}
+
+void PreparePair(const GeneratedFolder& g) {
+    lex::ResetCoreState();
+    lex::SetLogPaths("", "");
+    lex::ExePath = g.folder;
+    lex::LoadUITexts();
+    lex::UiLang = 1;
+    lex::LangA = 1;
+    lex::LangB = 11;
+    lex::DictFileNames[1] = g.dictionaryA;
+    lex::DictFileNames[11] = g.dictionaryB;
 }
 
 } // namespace lexbench

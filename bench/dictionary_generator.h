@@ -34,4 +34,8 @@ GeneratedFolder WriteProgramFolder(const std::string& folder, const DictionarySh
 // word types, levels, categories and all messages.
 std::vector<std::string> InterfaceTextLines(int L);
 
+// The core set up for the pair 1-11 on a generated folder: state reset, logs off, interface
+// texts loaded, interface language 1, the dictionary file names set (nothing loaded yet).
+void PreparePair(const GeneratedFolder& g);
+
 } // namespace lexbench

@@ -48,15 +48,7 @@ const lexbench::GeneratedFolder& Folder() {
 // list's filters off.
 void LoadPair() {
     const auto& g = Folder();
-    lex::ResetCoreState();
-    lex::SetLogPaths("", "");
-    lex::ExePath = g.folder;
-    lex::LoadUITexts();
-    lex::UiLang = 1;
-    lex::LangA = 1;
-    lex::LangB = 11;
-    lex::DictFileNames[1] = g.dictionaryA;
-    lex::DictFileNames[11] = g.dictionaryB;
+    lexbench::PreparePair(g);
     lex::LoadDictionary(1);
     lex::LoadDictionary(11);
     lex::ResetWordList();

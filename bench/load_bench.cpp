@@ -51,19 +51,6 @@ Folders& TheFolders() {
     return f;
 }
 
-// Core state for a pair 1-11 on the folder: interface texts loaded, logs off.
-void Prepare(const lexbench::GeneratedFolder& g) {
-    lex::ResetCoreState();
-    lex::SetLogPaths("", "");
-    lex::ExePath = g.folder;
-    lex::LoadUITexts();
-    lex::UiLang = 1;
-    lex::LangA = 1;
-    lex::LangB = 11;
-    lex::DictFileNames[1] = g.dictionaryA;
-    lex::DictFileNames[11] = g.dictionaryB;
-}
-
 void LoadPair() {
     lex::LoadDictionary(1);
     lex::LoadDictionary(11);
@@ -120,7 +107,7 @@ void ParseAndKey(const lexbench::GeneratedFolder& g) {
 
 void BM_ParseAndKey(benchmark::State& state) {
     const auto& g = TheFolders().shuffled;
-    Prepare(g);
+    lexbench::PreparePair(g);
     AgainstReadAndSplit(state, g, [&g] { ParseAndKey(g); });
 }
 
@@ -132,13 +119,13 @@ void BM_ReadAndSplit(benchmark::State& state, bool shuffled) {
 
 void BM_LoadPair(benchmark::State& state, bool shuffled) {
     const auto& g = shuffled ? TheFolders().shuffled : TheFolders().inOrder;
-    Prepare(g);
+    lexbench::PreparePair(g);
     AgainstReadAndSplit(state, g, LoadPair);
     state.counters["entries"] = lex::WordCount[1] + lex::WordCount[11];
 }
 
 void BM_BuildIndex(benchmark::State& state) {
-    Prepare(TheFolders().inOrder);
+    lexbench::PreparePair(TheFolders().inOrder);
     LoadPair();
     for (auto _ : state)
         lex::BuildIndex(1);
@@ -147,7 +134,7 @@ void BM_BuildIndex(benchmark::State& state) {
 // Random headwords of A, each looked up with its entry's word type and categories, as the
 // detail view and the tests look words up.
 void BM_FindWord(benchmark::State& state) {
-    Prepare(TheFolders().inOrder);
+    lexbench::PreparePair(TheFolders().inOrder);
     LoadPair();
     std::mt19937 rng(5);
     std::vector<lex::BriefEntry> wanted(4096);
