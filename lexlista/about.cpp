@@ -6,6 +6,7 @@
 #include "code_page.h"
 #include "form_pos.h"
 #include "identity.h"
+#include "labels.h"
 #include "lang_font.h"
 #include "notice.h"
 #include "ui_texts.h"
@@ -100,7 +101,7 @@ void TfrmAbout::FormCreate() {
     AboutOpen = true;
     const QString notice = QString::fromLatin1(NoticeText.data(), NoticeText.size());
     lblNotice->setText(notice);
-    setSystemCaption(DecodeLang(ProgName + " " + Msg(74), UiLang));
+    setSystemCaption(UiText(ProgName + " " + Msg(74)));
     setColor(QColor(0, 0, 0));
 
     Memo1->clear();

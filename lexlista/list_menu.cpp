@@ -13,6 +13,7 @@
 #include "about.h"
 #include "application.h"
 #include "byte_decoder.h"
+#include "labels.h"
 #include "code_page.h"
 #include "dictionary.h"
 #include "errors.h"
@@ -29,6 +30,7 @@
 #include "system_services.h"
 #include "text.h"
 #include "ui_texts.h"
+#include "wait_cursor.h"
 #include "word_list.h"
 
 namespace lex {
@@ -50,80 +52,8 @@ constexpr int kLabelHeight = 16;
 constexpr int kFlagW = 30;
 constexpr int kFlagH = 20;
 
-// The right edge a right-aligned label keeps while its text changes.
-const char* const kRightEdge = "rightEdge";
-const char* const kDesignLeft = "designLeft";
-
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-QFont DesignFont(int px, bool bold = false) {
-    QFont f = NamedFont(QStringLiteral("MS Sans Serif"), px);
-    f.setBold(bold);
-    return f;
-}
-
-// An interface text of the interface language, for display.
-QString UiText(const std::string& bytes) {
-    return DecodeLang(bytes, UiLang);
-}
-
 QColor ToQColor(DetailColour c) {
     return QColor(c.r, c.g, c.b);
-}
-
-// A label at its designed top-left corner whose width follows its text.
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, bool bold,
-                  int height = kLabelHeight) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(DesignFont(kTextPx, bold));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(left, top, 8, height);
-    return label;
-}
-
-// A right-aligned label: it keeps its right edge and grows to the left with its text.
-QLabel* MakeRightLabel(QWidget* parent, const char* name, int left, int top, int rightEdge,
-                       bool bold, int height = kLabelHeight) {
-    QLabel* label = MakeLabel(parent, name, left, top, bold, height);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setProperty(kRightEdge, rightEdge);
-    label->setProperty(kDesignLeft, left);
-    label->setGeometry(left, top, rightEdge - left, height);
-    return label;
-}
-
-// Sets a label's text and fits its width to it.
-void SetCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    const int textW = label->fontMetrics().horizontalAdvance(text) + 2;
-    const QRect g = label->geometry();
-    const QVariant right = label->property(kRightEdge);
-    if (right.isValid()) {
-        const int edge = right.toInt();
-        const int left = std::min(label->property(kDesignLeft).toInt(), edge - textW);
-        label->setGeometry(left, g.top(), edge - left, g.height());
-    } else {
-        label->setGeometry(g.left(), g.top(), std::max(8, textW), g.height());
-    }
-}
-
-// Message 128 and the like: the two characters "\n" stand for a line break.
-QString WithLineBreaks(const std::string& bytes) {
-    return UiText(ReplaceAll(bytes, "\\n", "\n"));
-}
-
-void SetTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette pal = w->palette();
-    if (pal.color(role) == colour) return;
-    pal.setColor(role, colour);
-    w->setPalette(pal);
 }
 
 } // namespace
@@ -173,7 +103,7 @@ void TfrmListMenu::CreateControls() {
     ClientArea->setGeometry(0, MenuBarHeight, DesignClientWidth, DesignClientHeight);
     QWidget* a = ClientArea;
 
-    lblStart = MakeRightLabel(a, "lblStart", 56, 0, 108, true, 21);
+    lblStart = MakeRightLabel(a, "lblStart", 56, 0, 108, kTextPx, true, 21);
     edStart = new QLineEdit(a);
     edStart->setObjectName(QStringLiteral("edStart"));
     edStart->setGeometry(112, 0, 145, 21);
@@ -183,10 +113,10 @@ void TfrmListMenu::CreateControls() {
     btnSearch->setGeometry(112, 24, 105, 29);
     btnSearch->setIcon(QIcon(SearchPicture(QSize(18, 18))));
     btnSearch->setIconSize(QSize(18, 18));
-    lblSearch = MakeLabel(a, "lblSearch", 0, 24, false);
+    lblSearch = MakeLabel(a, "lblSearch", 0, 24, kTextPx, false, kLabelHeight);
 
-    lblLangA = MakeLabel(a, "lblLangA", 0, 40, true);
-    lblLangB = MakeLabel(a, "lblLangB", 384, 40, true);
+    lblLangA = MakeLabel(a, "lblLangA", 0, 40, kTextPx, true, kLabelHeight);
+    lblLangB = MakeLabel(a, "lblLangB", 384, 40, kTextPx, true, kLabelHeight);
 
     sgLangA = new TWordGrid(a, 318, kRowHeight);
     sgLangA->setObjectName(QStringLiteral("sgLangA"));
@@ -225,35 +155,25 @@ void TfrmListMenu::CreateControls() {
     sbLangB->setSingleStep(1);
     sbLangB->hide();
 
-    lblType = MakeRightLabel(a, "lblType", 488, 0, 524, false, 21);
+    lblType = MakeRightLabel(a, "lblType", 488, 0, 524, kTextPx, false, 21);
     cbType = new QComboBox(a);
     cbType->setObjectName(QStringLiteral("cbType"));
     cbType->setGeometry(528, 0, 145, 21);
-    lblCat = MakeRightLabel(a, "lblCat", 496, 24, 524, false, 21);
+    lblCat = MakeRightLabel(a, "lblCat", 496, 24, 524, kTextPx, false, 21);
     cbCat = new QComboBox(a);
     cbCat->setObjectName(QStringLiteral("cbCat"));
     cbCat->setGeometry(528, 24, 145, 21);
 
-    lblLang = MakeRightLabel(a, "lblLang", 720, 8, 788, true, 25);
+    lblLang = MakeRightLabel(a, "lblLang", 720, 8, 788, kTextPx, true, 25);
     btnLang = new QPushButton(a);
     btnLang->setObjectName(QStringLiteral("btnLang"));
     btnLang->setGeometry(792, 0, 41, 41);
     btnLang->setIconSize(QSize(kFlagW, kFlagH));
 
-    lblRecA = MakeLabel(a, "lblRecA", 0, 494, true);
-    lblRecB = MakeLabel(a, "lblRecB", 386, 494, true);
+    lblRecA = MakeLabel(a, "lblRecA", 0, 494, kTextPx, true, kLabelHeight);
+    lblRecB = MakeLabel(a, "lblRecB", 386, 494, kTextPx, true, kLabelHeight);
 
-    lblNotice = new QLabel(a);
-    lblNotice->setObjectName(QStringLiteral("lblNotice"));
-    QFont notice = NamedFont(QStringLiteral("MS Serif"), 10);
-    notice.setBold(true);
-    lblNotice->setFont(notice);
-    lblNotice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblNotice->setAttribute(Qt::WA_TranslucentBackground);
-    SetTextColour(lblNotice, QPalette::WindowText, QColor(255, 0, 0));
-    lblNotice->setGeometry(784, 494, DesignClientWidth - 3 - 784, kLabelHeight);
-    lblNotice->setProperty(kRightEdge, DesignClientWidth - 3);
-    lblNotice->setProperty(kDesignLeft, 784);
+    lblNotice = MakeNoticeLabel(a, 784, 494, DesignClientWidth - 3, kLabelHeight);
 
     StatusBar1 = new QStatusBar(a);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -606,8 +526,7 @@ void TfrmListMenu::PlaceBottomControls() {
     const int dx = ClientArea->width() - DesignClientWidth;
     lblRecA->move(lblRecA->x(), 494 + dy);
     lblRecB->move(lblRecB->x(), 494 + dy);
-    lblNotice->setProperty(kRightEdge, DesignClientWidth - 3 + dx);
-    SetCaption(lblNotice, lblNotice->text());
+    SetRightEdge(lblNotice, DesignClientWidth - 3 + dx);
     lblNotice->move(lblNotice->x(), 494 + dy);
     StatusBar1->setGeometry(0, 510 + dy, ClientArea->width(), 19);
 }

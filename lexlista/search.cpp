@@ -7,6 +7,7 @@
 
 #include "code_page.h"
 #include "identity.h"
+#include "labels.h"
 #include "lang_font.h"
 #include "list_menu.h"
 #include "pictures.h"
@@ -21,10 +22,6 @@ TfrmSearch* frmSearch = nullptr;
 namespace {
 
 constexpr int kTextPx = 12;
-
-QString UiText(const std::string& bytes) {
-    return DecodeLang(bytes, UiLang);
-}
 
 } // namespace
 
@@ -87,7 +84,7 @@ void TfrmSearch::FormCreate() {
     edSearch->setFont(LangFont(U, edSearch->font()));
     // The pattern is compared with the headwords of A, so it is kept in A's code page.
     edSearch->setText(DecodeLang(SearchText, LangA));
-    lbDesc->setText(UiText(ReplaceAll(Msg(128), "\\n", "\n")));
+    lbDesc->setText(WithLineBreaks(Msg(128)));
     lbDesc->setFont(LangFont(U, lbDesc->font()));
     if (frmListMenu) frmListMenu->ShowSearchCaption(!IsBlank(SearchText));
 }
