@@ -9,6 +9,7 @@
 #include "logs.h"
 #include "score_text.h"
 #include "sentences.h"
+#include "test_state.h"
 #include "ui_texts.h"
 
 namespace lex {
@@ -21,6 +22,7 @@ void ResetCoreState() {
     ResetDictionaries();
     ResetSentences();
     ResetIdentity();
+    ResetTestState();
     ListMenuPos = TestMenuPos = AboutPos = TestSetPos = TFormPos{};
     TWordPos = TAntPos = TSynPos = TSntPos = TFormPos{};
     CntAsked = CntRight = CntWrong = 0;
