@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "dictionary.h"
+#include "file_checks.h"
 #include "list_window.h"
 #include "rounded_region.h"
 #include "search.h"
@@ -55,6 +56,8 @@ class ListMenuTest : public QObject {
     void pairSwapRelocates();
     void exitAskedYesAndNo();
     void unwritableSettingsStillEnd();
+    void protectedSettingsAreNotReplaced_data();
+    void protectedSettingsAreNotReplaced();
     void settingsAfterShutdown_data();
     void settingsAfterShutdown();
     void emptyDictionariesAreSafe();
@@ -462,6 +465,40 @@ void ListMenuTest::unwritableSettingsStillEnd() {
     QCOMPARE(lex::MessageBox::Records().size(), size_t(1));
     QCOMPARE(lex::MessageBox::Records()[0].kind, lex::MessageBox::Kind::Error);
     QVERIFY(!lex::FarEastLocale());
+}
+
+void ListMenuTest::protectedSettingsAreNotReplaced_data() {
+    QTest::addColumn<bool>("link"); // a link to a file elsewhere, or a read-only file
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("link elsewhere") << true;
+}
+
+void ListMenuTest::protectedSettingsAreNotReplaced() {
+    QFETCH(bool, link);
+    ListFolder folder;
+    lextest::TempDir elsewhere;
+    const std::string stored = "[Lexdualenru]\r\nLang=1\r\n";
+    const std::string file = link ? elsewhere.File("mine.INI") : folder.dir.File("Lexdualenru.INI");
+    (link ? elsewhere : folder.dir).Write(link ? "mine.INI" : "Lexdualenru.INI", stored);
+    if (link)
+        std::filesystem::create_symlink(file, folder.dir.File("Lexdualenru.INI"));
+    else
+        lextest::SetMode(file, 0444);
+    auto w = folder.Start();
+    QTest::mouseClick(w->btnLang, Qt::LeftButton);
+    lex::MessageBox::SetNextAnswer(lex::MessageBox::Answer::Ok);
+    lextest::ClickClose(*w);
+    // The error box, as for a folder that cannot be written; the program still ends.
+    QVERIFY(w->Terminated());
+    QCOMPARE(lex::MessageBox::Records().size(), size_t(1));
+    QCOMPARE(lex::MessageBox::Records()[0].kind, lex::MessageBox::Kind::Error);
+    QVERIFY(lex::MessageBox::Records()[0].text.contains(
+        QString::fromStdString(folder.dir.File("Lexdualenru.INI"))));
+    QCOMPARE(folder.dir.Read("Lexdualenru.INI"), stored);
+    if (!link) QCOMPARE(lextest::Mode(file), 0444u);
+    QCOMPARE(std::filesystem::is_symlink(folder.dir.File("Lexdualenru.INI")), link);
+    QCOMPARE(lextest::Listing(folder.dir.Folder()).size(),
+             lextest::Listing(lextest::kListFixture).size() + 1);
 }
 
 void ListMenuTest::settingsAfterShutdown_data() {
