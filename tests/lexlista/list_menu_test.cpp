@@ -46,6 +46,8 @@ class ListMenuTest : public QObject {
     void startsWithoutSettingsFile();
     void startsWithStoredSettings();
     void unreadableBoundsKeepTheDesign();
+    void boundsThatWouldHideTheWindowKeepTheDesign_data();
+    void boundsThatWouldHideTheWindowKeepTheDesign();
     void missingFontEndsBeforeTheSettings();
     void startLettersSelectAndScroll();
     void popupsAndTypingInTheListKeepThePlace();
@@ -200,6 +202,41 @@ void ListMenuTest::unreadableBoundsKeepTheDesign() {
              QSize(839, 529 + TfrmListMenu::MenuBarHeight));
     QVERIFY(lex::MessageBox::Records().empty());
     QCOMPARE(w->sgLangA->rowCount(), 83); // the rest of the start-up ran
+}
+
+void ListMenuTest::boundsThatWouldHideTheWindowKeepTheDesign_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QSize>("size"); // empty: the designed size
+    QTest::newRow("negative width") << "10,20,-5,640" << QSize();
+    QTest::newRow("negative height") << "10,20,900,-640" << QSize();
+    QTest::newRow("too small") << "10,20,3,2" << QSize();
+    QTest::newRow("far beyond the desktop") << "0,0,100000,100000" << QSize();
+    QTest::newRow("far off screen, centred anyway") << "-90000,90000,900,640" << QSize(900, 640);
+    QTest::newRow("only the height") << "0,0,0,600" << QSize(851, 600);
+}
+
+void ListMenuTest::boundsThatWouldHideTheWindowKeepTheDesign() {
+    QFETCH(QString, stored);
+    QFETCH(QSize, size);
+    ListFolder folder;
+    folder.dir.Write("Lexdualenru.INI",
+                     "[Lexlistaenru]\r\nListMenu=" + stored.toStdString() + "\r\n");
+    auto w = folder.Start();
+    // The design: a client area of 839 by 529 below the menu bar.
+    const QSize designed = w->designedSize();
+    QCOMPARE(designed - QSize(w->Width() - w->clientWidth(), w->Height() - w->clientHeight()),
+             QSize(839, 529 + TfrmListMenu::MenuBarHeight));
+    QCOMPARE(w->size(), size.isEmpty() ? designed : size);
+    // Centred on the desktop, title bar and close button on it.
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(w->pos(), QPoint(desk.x() + std::max(0, (desk.width() - w->width()) / 2),
+                              desk.y() + std::max(0, (desk.height() - w->height()) / 2)));
+    QVERIFY(desk.contains(w->titleBarRect().translated(w->pos()).topLeft()));
+    QVERIFY(lex::MessageBox::Records().empty());
+    QCOMPARE(w->sgLangA->rowCount(), 83);
+    // The window was not moved by the user: closing writes nothing back.
+    lextest::ClickClose(*w);
+    QCOMPARE(folder.Setting("Lexlistaenru", "ListMenu"), stored.toStdString());
 }
 
 void ListMenuTest::missingFontEndsBeforeTheSettings() {
