@@ -44,7 +44,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : ChromeForm(parent) {
     setTitleRule(TitleRule::Never);
     setBorderStyle(FormBorder::Sizeable);
     setBorderWidth(3);
-    SetBounds(DesignLeft, DesignTop, DesignWidth, DesignHeight);
+    setDesignedBounds(DesignLeft, DesignTop, DesignWidth, DesignHeight);
     QWidget* c = client();
 
     Memo1 = new QPlainTextEdit(c);

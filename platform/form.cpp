@@ -29,6 +29,14 @@ const QColor kInactiveFrom(0x5f, 0x6b, 0x7a);
 const QColor kInactiveTo(0x85, 0x90, 0x9d);
 const QColor kCloseHover(0xd9, 0x3b, 0x3b);
 
+// The area of all screens together.
+QRegion DesktopRegion() {
+    QRegion desk;
+    for (const QScreen* s : QGuiApplication::screens())
+        desk += s->geometry();
+    return desk;
+}
+
 bool SameText(const TitleText& a, const TitleText& b) {
     return a.pos == b.pos && a.text == b.text && a.colour == b.colour && a.font == b.font;
 }
@@ -79,8 +87,19 @@ int Form::frameVertical() const {
 
 void Form::setClientSize(int width, int height) {
     resize(width + frameHorizontal(), height + frameVertical());
+    designedSize_ = size();
     layoutClient();
 }
+
+void Form::setDesignedBounds(int left, int top, int width, int height) {
+    SetBounds(left, top, width, height);
+    designedSize_ = size();
+}
+
+QSize Form::minimumFrameSize() const {
+    return {frameHorizontal() + 2 * kButtonWidth + 40, frameVertical() + 8};
+}
+
 int Form::clientWidth() const {
     return std::max(0, width() - frameHorizontal());
 }
@@ -285,16 +304,47 @@ void Form::resizeEvent(QResizeEvent* event) {
 void Form::showEvent(QShowEvent* event) {
     if (!event->spontaneous() && !shownOnce_) {
         shownOnce_ = true;
-        if (centred_) {
-            const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-            if (s) {
-                const QRect desk = s->geometry();
-                move(desk.x() + (desk.width() - width()) / 2,
-                     desk.y() + (desk.height() - height()) / 2);
-            }
-        }
+        placeAtFirstShowing();
     }
     QWidget::showEvent(event);
+}
+
+void Form::placeAtFirstShowing() {
+    const QRect desk = DesktopRegion().boundingRect();
+    if (desk.isEmpty()) return;
+    const QSize least = minimumFrameSize();
+    const bool usableSize =
+        size() == designedSize_ || (width() >= least.width() && height() >= least.height() &&
+                                    width() <= 2 * desk.width() && height() <= 2 * desk.height());
+    if (usableSize) {
+        if (centred_) centreOnDesktop();
+        if (titleBarReachable()) return;
+    }
+    // The bounds given would hide the window: its design, centred.
+    QSize fallback = designedSize_;
+    if (!fallback.isValid()) fallback = size().expandedTo(least).boundedTo(desk.size());
+    SetBounds(x(), y(), fallback.width(), fallback.height());
+    centreOnDesktop();
+}
+
+void Form::centreOnDesktop() {
+    const QRect desk = DesktopRegion().boundingRect();
+    move(std::max(desk.left(), desk.left() + (desk.width() - width()) / 2),
+         std::max(desk.top(), desk.top() + (desk.height() - height()) / 2));
+}
+
+bool Form::titleBarReachable() const {
+    // Where a press starts a move: the title bar left of its buttons (for a window without
+    // a title bar, its top strip).
+    QRect grab = titleBarRect();
+    if (grab.isEmpty())
+        grab = QRect(0, 0, width(), std::min(height(), TitleBarHeight));
+    else if (const QRect buttons = minimizeButtonRect(); !buttons.isEmpty())
+        grab.setRight(buttons.left() - 1);
+    const QRegion onDesktop = DesktopRegion() & QRegion(grab.translated(pos()));
+    for (const QRect& r : onDesktop)
+        if (r.width() >= ReachableTitleWidth && r.height() >= ReachableTitleHeight) return true;
+    return false;
 }
 
 void Form::changeEvent(QEvent* event) {
@@ -352,8 +402,8 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
         if (!dragEdges_) {
             g.moveTopLeft(g.topLeft() + delta);
         } else {
-            const int minW = frameHorizontal() + 2 * kButtonWidth + 40;
-            const int minH = frameVertical() + 8;
+            const int minW = minimumFrameSize().width();
+            const int minH = minimumFrameSize().height();
             if (dragEdges_ & Qt::LeftEdge)
                 g.setLeft(std::min(g.left() + delta.x(), g.right() - minW));
             if (dragEdges_ & Qt::RightEdge)

@@ -54,6 +54,8 @@ class FormTest : public QObject {
     void clientSizeGivesOuterBounds_data();
     void clientSizeGivesOuterBounds();
     void centredOnDesktopAtFirstShowOnly();
+    void boundsThatHideTheTitleBarFallBackToTheDesign_data();
+    void boundsThatHideTheTitleBarFallBackToTheDesign();
     void roundedOutlineKeepsItsFirstSize();
     void roundedRegionCutsTheCorners();
     void titleBarAndBorderPressesEnterSizeMove_data();
@@ -118,6 +120,75 @@ void FormTest::centredOnDesktopAtFirstShowOnly() {
     placed.SetBounds(13, 17, 200, 100);
     placed.show();
     QCOMPARE(placed.pos(), QPoint(13, 17));
+}
+
+void FormTest::boundsThatHideTheTitleBarFallBackToTheDesign_data() {
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    const int dw = desk.width(), dh = desk.height();
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<QRect>("given"); // bounds applied before the first showing
+    QTest::addColumn<bool>("kept");   // the size holds (and, placed, the place)
+    // Every window here is designed with a client area of 300 by 200.
+    const QRect place(40, 30, 320, 250);
+    QTest::newRow("centred, usable size") << true << place << true;
+    QTest::newRow("centred, larger than the desktop")
+        << true << QRect(0, 0, dw * 3 / 2, dh + 50) << true;
+    QTest::newRow("centred, negative width") << true << QRect(40, 30, -20, 250) << false;
+    QTest::newRow("centred, negative height") << true << QRect(40, 30, 320, -1) << false;
+    QTest::newRow("centred, no size") << true << QRect(40, 30, 0, 0) << false;
+    QTest::newRow("centred, too small for its title bar")
+        << true << QRect(40, 30, 60, 250) << false;
+    QTest::newRow("centred, too low for its title bar") << true << QRect(40, 30, 320, 12) << false;
+    QTest::newRow("centred, far wider than the desktop")
+        << true << QRect(0, 0, 100000, 250) << false;
+    QTest::newRow("centred, far higher than the desktop")
+        << true << QRect(0, 0, 320, 2 * dh + 1) << false;
+    QTest::newRow("centred, place off screen (overridden)")
+        << true << QRect(-30000, 90000, 320, 250) << true;
+    QTest::newRow("placed, on screen") << false << place << true;
+    QTest::newRow("placed, partly off the right edge")
+        << false << QRect(desk.right() - 60, 30, 320, 250) << true;
+    QTest::newRow("placed, far off to the left") << false << QRect(-5000, 30, 320, 250) << false;
+    QTest::newRow("placed, below the desktop") << false << QRect(40, dh + 10, 320, 250) << false;
+    QTest::newRow("placed, title bar above the desktop")
+        << false << QRect(40, desk.top() - 15, 320, 250) << false;
+    QTest::newRow("placed, only the buttons on the desktop")
+        << false << QRect(desk.left() - 320 + 50, 30, 320, 250) << false;
+    QTest::newRow("placed, negative width") << false << QRect(40, 30, -3, 250) << false;
+}
+
+void FormTest::boundsThatHideTheTitleBarFallBackToTheDesign() {
+    QFETCH(bool, centred);
+    QFETCH(QRect, given);
+    QFETCH(bool, kept);
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    Form f;
+    f.setCentredOnDesktop(centred);
+    f.setClientSize(300, 200);
+    const QSize designed = f.size();
+    QCOMPARE(f.designedSize(), designed);
+    f.SetLeft(given.left());
+    f.SetTop(given.top());
+    f.SetWidth(given.width());
+    f.SetHeight(given.height());
+    f.show();
+    const QSize size = kept ? given.size() : designed;
+    QCOMPARE(f.size(), size);
+    QCOMPARE(QSize(f.clientWidth(), f.clientHeight()), size - designed + QSize(300, 200));
+    if (kept && !centred) {
+        QCOMPARE(f.pos(), given.topLeft());
+    } else {
+        // Centred on the desktop, its top left corner never outside it.
+        QCOMPARE(f.pos(), QPoint(desk.x() + std::max(0, (desk.width() - size.width()) / 2),
+                                 desk.y() + std::max(0, (desk.height() - size.height()) / 2)));
+    }
+    // Either way the caption part of the title bar can be taken with the mouse.
+    const QRect title = f.titleBarRect();
+    const QRect grab =
+        QRect(title.topLeft(), QPoint(f.minimizeButtonRect().left() - 1, title.bottom()))
+            .translated(f.pos());
+    QVERIFY((desk & grab).width() >= Form::ReachableTitleWidth);
+    QVERIFY((desk & grab).height() >= Form::ReachableTitleHeight);
 }
 
 void FormTest::roundedOutlineKeepsItsFirstSize() {
