@@ -78,7 +78,7 @@ WordQuestion DrawWordQuestion(const WordBoxes& boxes, const RandomBelow& randomB
         word = first;
         return true;
     };
-    // The sort key is that of the question language, as the choice list has always used.
+    // The choices are sorted and told apart by the sort key of the question language.
     std::vector<std::string> choices =
         DrawChoices(src, q.answerWord, ChoiceDrawLimit(count), candidate);
     q.items.reserve(choices.size() + 1);
