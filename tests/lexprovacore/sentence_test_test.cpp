@@ -49,8 +49,8 @@ class SentenceTestTest : public lextest::DrawFixture {
 TEST_F(SentenceTestTest, GapsPartsOptionsJudgingAndTheRightSentence) {
     struct Case {
         std::string line;
-        std::array<std::string, 5> parts; // 1..4
-        std::array<bool, 4> shown;        // 1..3
+        std::array<std::string, 5> parts;              // 1..4
+        std::array<bool, 4> shown;                     // 1..3
         std::vector<std::vector<std::string>> options; // 1..3
         std::array<std::string, 3> right, wrong;
         std::string sentence;
