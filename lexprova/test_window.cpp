@@ -169,7 +169,7 @@ void TTestWindow::FormCreate() {
     if (!design_.sentenceTypes) TypeFilter = 0;
 
     SetCaption(lblNotice, QString::fromLatin1(NoticeText.data(), NoticeText.size()));
-    setColor(FormColor);
+    if (FormColor.isValid()) setColor(FormColor);
     SetUiFont(Score);
     SetCaption(Score, UiText(ScoreText()));
 

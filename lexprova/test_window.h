@@ -11,7 +11,12 @@
 //  - it supplies the texts of its title, its type label and its another-question button,
 //    the texts and fonts of its own controls, the language of its answer, its question
 //    draw GenRec and its judging step JudgeAnswer;
-//  - an answer combo drawn in its language's font is named in AnswerComboLang.
+//  - an answer combo drawn in its language's font is named in AnswerComboLang;
+//  - a filter box that does more (or nothing) when changed overrides its handler.
+// GenRec ends with ShowAnswering when it drew a question, or calls ReportNoQuestion (the
+// sentence test shows message 61 in its status line instead); the chosen filters are read
+// through ChosenLevel, ChosenCategory, ChosenSentType and TypeFilter, and during a run
+// through the run filters of the shared run state.
 #pragma once
 
 #include <QComboBox>
