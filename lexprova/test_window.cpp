@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <algorithm>
+#include <initializer_list>
 
 #include "application.h"
 #include "code_page.h"
