@@ -11,15 +11,17 @@
 #include <utility>
 
 #include "about.h"
+#include "activation_watch.h"
 #include "application.h"
 #include "byte_decoder.h"
-#include "labels.h"
 #include "code_page.h"
 #include "dictionary.h"
 #include "errors.h"
+#include "form_bounds.h"
 #include "form_pos.h"
 #include "hint_window.h"
 #include "identity.h"
+#include "labels.h"
 #include "lang_font.h"
 #include "languages.h"
 #include "message_box.h"
@@ -37,7 +39,6 @@ namespace lex {
 
 TfrmListMenu* frmListMenu = nullptr;
 bool SavedFarEast = false;
-std::string ApplicationHint;
 
 namespace {
 
@@ -202,19 +203,7 @@ void TfrmListMenu::ConnectHandlers() {
         edLangB[n]->installEventFilter(this);
     client()->installEventFilter(this);
     ClientArea->installEventFilter(this);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
-        // The window becomes the active one of this program (not on a return from
-        // another program, which leaves the last active window as it was).
-        // Drop-down lists, menus and tool tips are no windows of their own in this sense:
-        // coming back from one is no activation.
-        if (now && (now->type() == Qt::Popup || now->type() == Qt::ToolTip)) return;
-        QWindow* mine = windowHandle();
-        if (now && now == mine && (!activatedOnce_ || lastFocus_ != mine)) {
-            activatedOnce_ = true;
-            RunGuarded([this] { FormActivate(); });
-        }
-        if (now) lastFocus_ = now;
-    });
+    new ActivationWatch(this, [this] { RunGuarded([this] { FormActivate(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
     connect(AboutApp1, &QAction::triggered, this, [this] { AboutApp1Click(); });
     connect(btnLang, &QPushButton::clicked, this, [this] { btnLangClick(); });
@@ -290,10 +279,7 @@ void TfrmListMenu::FormCreate() {
         // A hand-edited value that is no list of numbers: the designed bounds stay.
         ListMenuPos = TFormPos{};
     }
-    if (ListMenuPos.Left != 0) SetLeft(ListMenuPos.Left);
-    if (ListMenuPos.Top != 0) SetTop(ListMenuPos.Top);
-    if (ListMenuPos.Width != 0) SetWidth(ListMenuPos.Width);
-    if (ListMenuPos.Height != 0) SetHeight(ListMenuPos.Height);
+    ApplyFormPos(*this, ListMenuPos);
 
     for (int L : {LangA, LangB}) {
         DictFileNames[L] = ExePath + "Lexmoria.D" + TwoDigits(L);
@@ -320,15 +306,6 @@ void TfrmListMenu::FormCreate() {
 
     hourglass.reset();
     InCreate = false;
-}
-
-void TfrmListMenu::FreeSplash() {
-    if (!SplashShown) return;
-    SplashShown = false;
-    if (frmSplash) {
-        frmSplash->hide();
-        delete frmSplash;
-    }
 }
 
 void TfrmListMenu::FormActivate() {
