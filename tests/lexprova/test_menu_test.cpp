@@ -259,7 +259,9 @@ void TestMenuTest::storedBoundsGiveTheSize() {
     QCOMPARE(w->size(), QSize(900, 500));
     // Centred on the desktop at the first showing, whatever Left and Top were stored.
     const QRect desk = w->screen()->geometry();
-    QCOMPARE(w->pos(), QPoint((desk.width() - 900) / 2, (desk.height() - 500) / 2));
+    // Centred, its top-left corner never left of or above the desktop.
+    QCOMPARE(w->pos(),
+             QPoint(std::max(0, (desk.width() - 900) / 2), std::max(0, (desk.height() - 500) / 2)));
     // The anchored controls keep their distances to the edges they hold to.
     QCOMPARE(w->Score->y(), 305 + 500 - 390);
     QCOMPARE(w->lblRecords->y(), 331 + 500 - 390);

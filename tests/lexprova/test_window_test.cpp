@@ -2,6 +2,7 @@
 // and its texts, the filter boxes, answering and checking with the verdict and the score,
 // the kept bounds, the run mode and its reporting, the bare window, the close.
 #include <QAbstractItemView>
+#include <algorithm>
 
 #include "combo_item_drawer.h"
 #include "identity.h"
@@ -323,7 +324,9 @@ void TestWindowTest::keptBoundsAfterResizeAndMove() {
     w = dynamic_cast<TfrmTProbe*>(lex::frmTSyn.data());
     QCOMPARE(w->size(), QSize(864, 167));
     const QRect desk = w->screen()->geometry();
-    QCOMPARE(w->pos(), QPoint((desk.width() - 864) / 2, (desk.height() - 167) / 2));
+    // Centred, its top-left corner never left of or above the desktop.
+    QCOMPARE(w->pos(),
+             QPoint(std::max(0, (desk.width() - 864) / 2), std::max(0, (desk.height() - 167) / 2)));
     QVERIFY(!w->Moved); // the kept bounds were applied during creation
 
     // Moved only: opens centred with the size it had.
@@ -335,7 +338,8 @@ void TestWindowTest::keptBoundsAfterResizeAndMove() {
     QTest::mouseClick(menu->btnTestSyn1, Qt::LeftButton);
     w = dynamic_cast<TfrmTProbe*>(lex::frmTSyn.data());
     QCOMPARE(w->size(), QSize(864, 167));
-    QCOMPARE(w->pos(), QPoint((desk.width() - 864) / 2, (desk.height() - 167) / 2));
+    QCOMPARE(w->pos(),
+             QPoint(std::max(0, (desk.width() - 864) / 2), std::max(0, (desk.height() - 167) / 2)));
 
     // The other kinds keep their own bounds.
     QCOMPARE(lex::TWordPos.Width, 0);
