@@ -3,12 +3,13 @@
 #include "prev_inst.h"
 #include "test_state.h"
 #include "test_window.h"
+#include "tsnt.h"
 
 namespace lex {
 
 // The creation points. The windows of the tests and of the test sets plug in here.
 WindowMaker MakeTWord = nullptr;
-WindowMaker MakeTSnt = nullptr;
+WindowMaker MakeTSnt = []() -> Form* { return new TfrmTSnt; };
 WindowMaker MakeTSyn = nullptr;
 WindowMaker MakeTAnt = nullptr;
 WindowMaker MakeTestSet = nullptr;
