@@ -1,6 +1,7 @@
 #include "test_windows.h"
 
 #include "prev_inst.h"
+#include "test_set.h"
 #include "test_state.h"
 #include "test_window.h"
 #include "tsnt.h"
@@ -12,7 +13,7 @@ WindowMaker MakeTWord = nullptr;
 WindowMaker MakeTSnt = []() -> Form* { return new TfrmTSnt; };
 WindowMaker MakeTSyn = nullptr;
 WindowMaker MakeTAnt = nullptr;
-WindowMaker MakeTestSet = nullptr;
+WindowMaker MakeTestSet = []() -> Form* { return new TfrmTestSet; };
 
 QPointer<Form> frmTWord, frmTSnt, frmTSyn, frmTAnt, frmTestSet;
 

@@ -14,8 +14,18 @@
 #include "prova_window.h"
 #include "random_below.h"
 #include "sentences.h"
+#include "test_set.h"
 #include "test_windows.h"
 #include "tsnt.h"
+
+namespace lextest {
+
+// Whether the window holds the focus.
+inline bool HasFocus(QWidget* w) {
+    return w->windowHandle() && QGuiApplication::focusWindow() == w->windowHandle();
+}
+
+} // namespace lextest
 
 namespace lextest {
 
@@ -40,9 +50,9 @@ inline void SeedDraws(uint32_t seed = 20240601) {
 }
 
 // A gap of a sentence: its options, the right one first.
-inline std::string Gap(std::initializer_list<const char*> options) {
+inline std::string Gap(std::initializer_list<std::string> options) {
     std::string gap = "\x12";
-    for (const char* o : options) {
+    for (const std::string& o : options) {
         if (gap.size() > 1) gap += '\x14';
         gap += o;
     }
@@ -69,6 +79,11 @@ inline lex::TfrmTSnt* SentenceWindow() {
     return dynamic_cast<lex::TfrmTSnt*>(lex::frmTSnt.data());
 }
 
+// The test-set window, or null.
+inline lex::TfrmTestSet* TestSetWindow() {
+    return dynamic_cast<lex::TfrmTestSet*>(lex::frmTestSet.data());
+}
+
 // Chooses the item whose bytes are (or, with right false, are not) the right option of gap g
 // of the sentence shown; false when the box has no such item.
 inline bool ChooseOption(QComboBox* gap, int g, bool right) {
@@ -90,32 +105,72 @@ inline void AnswerSentence(lex::TfrmTSnt& w, bool right) {
     QTest::mouseClick(w.btnCheck, Qt::LeftButton);
 }
 
-// Gives the window the focus as a click on it does, and lets its activation run.
+// Gives the window the focus as a click on it does, and lets its activation run (which may
+// pass the focus on to a window it opens).
 inline bool Activate(QWidget* w) {
+    if (HasFocus(w)) return true;
+    bool reached = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&reached, w](QWindow* now) {
+            if (now && now == w->windowHandle()) reached = true;
+        });
     w->raise();
     w->activateWindow();
-    return WaitForFocus(w);
+    const bool ok = QTest::qWaitFor([&reached] { return reached; });
+    QObject::disconnect(watch);
+    return ok;
 }
 
 // A test-set file, built the way the program writes one.
+inline constexpr int kWordItem = 1, kSentenceItem = 2, kSynonymItem = 3, kAntonymItem = 4;
+
 struct SetItem {
-    int kind = 2;
+    int kind = kSentenceItem;
     int direction = 1;
     int wordType = 0;
     std::vector<int> needCats;
     int result = 0;
 };
 
-inline constexpr int kWordItem = 1, kSentenceItem = 2, kSynonymItem = 3, kAntonymItem = 4;
+// An item of a kind, with its direction, required categories, word type and result.
+inline SetItem Item(int kind, int direction = 1, std::vector<int> needCats = {}, int wordType = 0,
+                    int result = 0) {
+    SetItem i;
+    i.kind = kind;
+    i.direction = direction;
+    i.needCats = std::move(needCats);
+    i.wordType = wordType;
+    i.result = result;
+    return i;
+}
+
+// A sentence item asking a sentence of the categories, its result given.
+inline SetItem SentenceItem(std::vector<int> needCats = {}, int result = 0, int direction = 1) {
+    return Item(kSentenceItem, direction, std::move(needCats), 0, result);
+}
 
 struct SetFile {
-    std::string title = "A set";
+    std::string title;
     int level = 0;
     std::vector<int> skipCats;
     std::vector<std::string> desc; // up to six, for interface languages 1..6
     std::vector<SetItem> items;
     // The header's counts; -1: those of the items.
     int count = -1, right = -1, wrong = -1;
+
+    SetFile(std::string t, std::vector<SetItem> i) : title(std::move(t)), items(std::move(i)) {}
+    SetFile& Level(int l) {
+        level = l;
+        return *this;
+    }
+    SetFile& Desc(std::vector<std::string> d) {
+        desc = std::move(d);
+        return *this;
+    }
+    SetFile& Skip(std::vector<int> cats) {
+        skipCats = std::move(cats);
+        return *this;
+    }
 
     std::string Bytes() const {
         auto join = [](const std::vector<int>& cats) {
