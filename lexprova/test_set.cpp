@@ -88,15 +88,16 @@ TfrmTestSet::~TfrmTestSet() = default;
 
 void TfrmTestSet::CreateControls() {
     QWidget* c = client();
-    lbLang1 = MakeLabel(c, "lbLang1", 0, 0, kTextPx, false, kLabelHeight);
-    lbLang2 = MakeLabel(c, "lbLang2", 0, 24, kTextPx, false, kLabelHeight);
+    // The labels beside the language lists stand as high as the lists, their texts centred.
+    lbLang1 = MakeLabel(c, "lbLang1", 0, 0, kTextPx, false, RowHeight);
+    lbLang2 = MakeLabel(c, "lbLang2", 0, 24, kTextPx, false, RowHeight);
     cbLang1 = new QComboBox(c);
     cbLang1->setObjectName(QStringLiteral("cbLang1"));
     cbLang1->setGeometry(72, 0, 145, RowHeight);
     cbLang2 = new QComboBox(c);
     cbLang2->setObjectName(QStringLiteral("cbLang2"));
     cbLang2->setGeometry(72, 24, 145, RowHeight);
-    lbInstruct = MakeLabel(c, "lbInstruct", 232, 24, kTextPx, false, kLabelHeight);
+    lbInstruct = MakeLabel(c, "lbInstruct", 232, 24, kTextPx, false, RowHeight);
 
     sgTestList = new QTableWidget(TestSetRows, TestSetColumns, c);
     sgTestList->setObjectName(QStringLiteral("sgTestList"));

@@ -361,7 +361,7 @@ void TSntTest::levelAppliesFromTheNextDraw() {
     QCOMPARE(w->Question().number, number);
     QCOMPARE(Shown(1), 1);
     QVERIFY(Answering(*w));
-    // The next draws take the level.
+    // The next draws take the level; another sentence is no answer and counts nothing.
     for (int k = 0; k < 2; ++k) {
         QTest::mouseClick(w->btnAnother, Qt::LeftButton);
         if (!w->Question().asked) break; // the two of level 2 are used up
@@ -369,6 +369,8 @@ void TSntTest::levelAppliesFromTheNextDraw() {
         QVERIFY(w->lbSent1->text() == QLatin1String("Two") ||
                 w->lbSent1->text() == QLatin1String("Three"));
     }
+    QCOMPARE(lex::CntAsked, 0);
+    QCOMPARE(w->Score->text(), QStringLiteral("Test-Asked:0 Right:0 Wrong:0"));
 }
 
 void TSntTest::noSentenceLeftInTheStatusLine() {
