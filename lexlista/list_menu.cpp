@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QSignalBlocker>
-#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -13,13 +11,13 @@
 #include "about.h"
 #include "application.h"
 #include "byte_decoder.h"
-#include "labels.h"
 #include "code_page.h"
 #include "dictionary.h"
 #include "errors.h"
 #include "form_pos.h"
 #include "hint_window.h"
 #include "identity.h"
+#include "labels.h"
 #include "lang_font.h"
 #include "languages.h"
 #include "message_box.h"
@@ -202,19 +200,7 @@ void TfrmListMenu::ConnectHandlers() {
         edLangB[n]->installEventFilter(this);
     client()->installEventFilter(this);
     ClientArea->installEventFilter(this);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
-        // The window becomes the active one of this program (not on a return from
-        // another program, which leaves the last active window as it was).
-        // Drop-down lists, menus and tool tips are no windows of their own in this sense:
-        // coming back from one is no activation.
-        if (now && (now->type() == Qt::Popup || now->type() == Qt::ToolTip)) return;
-        QWindow* mine = windowHandle();
-        if (now && now == mine && (!activatedOnce_ || lastFocus_ != mine)) {
-            activatedOnce_ = true;
-            RunGuarded([this] { FormActivate(); });
-        }
-        if (now) lastFocus_ = now;
-    });
+    connect(this, &Form::formActivated, this, [this] { RunGuarded([this] { FormActivate(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
     connect(AboutApp1, &QAction::triggered, this, [this] { AboutApp1Click(); });
     connect(btnLang, &QPushButton::clicked, this, [this] { btnLangClick(); });
@@ -604,6 +590,10 @@ void TfrmListMenu::btnSearchClick() {
         search.ShowModal();
     }
     BuildList();
+    // Back from the modal window: typing goes to the start box again, with or without a
+    // window manager to hand the focus back.
+    activateWindow();
+    edStart->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------

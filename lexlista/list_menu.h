@@ -9,12 +9,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QWindow>
 #include <string>
 
 #include "chrome_form.h"
@@ -123,8 +121,6 @@ class TfrmListMenu : public ChromeForm {
     void FreeSplash();
 
     bool terminated_ = false;
-    bool activatedOnce_ = false;
-    QPointer<QWindow> lastFocus_;
     // The bytes of each cbCat item, in the interface language's code page.
     std::vector<std::string> catItems_;
 };

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 #include <QScreen>
 #include <QWindow>
@@ -35,6 +36,46 @@ bool SameText(const TitleText& a, const TitleText& b) {
 
 } // namespace
 
+// The program's focus windows one after the other, as the activation rule needs them: which
+// window had the focus before the one that has it now, and whether that one was modal. One
+// object for the whole program, so that every window sees the same order of changes.
+class FocusHistory : public QObject {
+    Q_OBJECT
+  public:
+    static FocusHistory& Get() {
+        static QPointer<FocusHistory> history;
+        if (!history) history = new FocusHistory(qApp);
+        return *history;
+    }
+
+  signals:
+    // now has the focus; fromOtherWindow: it came from another window of the program that
+    // was not modal.
+    void moved(QWindow* now, bool fromOtherWindow);
+
+  private:
+    explicit FocusHistory(QObject* parent) : QObject(parent) {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &FocusHistory::changed);
+    }
+
+    void changed(QWindow* now) {
+        // No window of the program: another program has the focus, or none does.
+        if (!now) return;
+        if (now->type() == Qt::Popup || now->type() == Qt::ToolTip) return;
+        // A window that is gone (a closed message box) reads as another window.
+        const bool fromOther = !known_ || last_ != now;
+        const bool fromModal = fromOther && lastModal_;
+        last_ = now;
+        known_ = true;
+        lastModal_ = now->modality() != Qt::NonModal;
+        emit moved(now, fromOther && !fromModal);
+    }
+
+    QPointer<QWindow> last_;
+    bool known_ = false;
+    bool lastModal_ = false;
+};
+
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
@@ -42,6 +83,14 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     client_->setBackgroundRole(QPalette::Window);
     setMouseTracking(true);
     layoutClient();
+    connect(&FocusHistory::Get(), &FocusHistory::moved, this, &Form::focusMoved);
+}
+
+void Form::focusMoved(QWindow* now, bool fromOtherWindow) {
+    if (!now || now != windowHandle()) return;
+    if (formActivatedOnce_ && !fromOtherWindow) return;
+    formActivatedOnce_ = true;
+    emit formActivated();
 }
 
 void Form::SetLeft(int left) {
@@ -403,3 +452,5 @@ void Form::leaveEvent(QEvent* event) {
 }
 
 } // namespace lex
+
+#include "form.moc"

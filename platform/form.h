@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <vector>
 
+class QWindow;
+
 namespace lex {
 
 // The kinds of frame: none (no edge, no title bar; the border width still surrounds the
@@ -95,6 +97,12 @@ class Form : public QWidget {
   signals:
     // The window has become the active window.
     void activated();
+    // The window has become the program's active window: at its first activation, and at
+    // each return to it from another window of the program. A modal window closing (a
+    // message box, a modal dialog) hands the activation back and is no return; drop-down
+    // lists, menus and tool tips are no windows in this sense, and coming back from another
+    // program leaves the last active window as it was.
+    void formActivated();
 
   protected:
     // Runs after each paint of the frame and the caption, before pending title texts.
@@ -141,6 +149,9 @@ class Form : public QWidget {
     std::vector<TitleText> pending_;
     std::vector<TitleText> painted_;
     int titlePaints_ = 0;
+
+    void focusMoved(QWindow* now, bool fromOtherWindow);
+    bool formActivatedOnce_ = false;
 
     Part hover_ = Part::None;
     Part pressed_ = Part::None;

@@ -13,23 +13,10 @@ using lextest::Blanks;
 using lextest::Boxes;
 using lextest::GridRows;
 using lextest::ListFolder;
+using lextest::Search;
 using lextest::Utf8;
 
 namespace {
-
-// Runs a search through a new search window: types the pattern and presses its button
-// (or its cancel button).
-void Search(TfrmListMenu& w, const QString& pattern, bool cancel = false) {
-    QTimer::singleShot(0, [pattern, cancel] {
-        auto* search = qobject_cast<lex::TfrmSearch*>(QApplication::activeModalWidget());
-        if (!search) return;
-        search->edSearch->selectAll();
-        QTest::keyClick(search->edSearch, Qt::Key_Backspace);
-        QTest::keyClicks(search->edSearch, pattern);
-        QTest::mouseClick(cancel ? search->BitBtn1 : search->btnSearch, Qt::LeftButton);
-    });
-    QTest::mouseClick(w.btnSearch, Qt::LeftButton);
-}
 
 QImage IconImage(const QIcon& icon) {
     return icon.pixmap(QSize(30, 20)).toImage();

@@ -1,10 +1,13 @@
 // The frameless window with its own frame: sizes, placement, outline, title-bar painting
 // and the move and size hooks.
 #include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "form.h"
 #include "rounded_region.h"
@@ -62,6 +65,7 @@ class FormTest : public QObject {
     void captionButtonsMinimiseAndClose();
     void titleTextsPaintOnTheFrame();
     void activationChangeRunsTheHook();
+    void formActivatedOnReturnsFromModelessWindowsOnly();
 };
 
 void FormTest::clientSizeGivesOuterBounds_data() {
@@ -268,6 +272,61 @@ void FormTest::activationChangeRunsTheHook() {
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(f.activations, 2);
     QCOMPARE(activated.count(), 1);
+}
+
+void FormTest::formActivatedOnReturnsFromModelessWindowsOnly() {
+    Form main;
+    main.setClientSize(200, 100);
+    QSignalSpy activated(&main, &Form::formActivated);
+    auto activate = [](QWidget& w) {
+        w.show();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    };
+    QVERIFY(activate(main));
+    QCOMPARE(activated.count(), 1); // the first activation
+
+    // Back from a modeless window of the program.
+    Form other;
+    other.setClientSize(100, 50);
+    QVERIFY(activate(other));
+    QVERIFY(activate(main));
+    QCOMPARE(activated.count(), 2);
+
+    // Back from a modal window, gone or only hidden: no activation.
+    {
+        Form modal;
+        modal.setClientSize(100, 50);
+        modal.setWindowModality(Qt::ApplicationModal);
+        QVERIFY(activate(modal));
+        modal.hide();
+        QVERIFY(activate(main));
+        QCOMPARE(activated.count(), 2);
+        QVERIFY(activate(modal));
+    }
+    QVERIFY(activate(main));
+    QCOMPARE(activated.count(), 2);
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    QMessageBox::information(&main, QStringLiteral("t"), QStringLiteral("t"));
+    QVERIFY(activate(main));
+    QCOMPARE(activated.count(), 2);
+
+    // Back from a drop-down list: none either.
+    auto* combo = new QComboBox(main.client());
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    combo->showPopup();
+    QTRY_VERIFY(QGuiApplication::focusWindow() != main.windowHandle());
+    combo->hidePopup();
+    QVERIFY(activate(main));
+    QCOMPARE(activated.count(), 2);
+
+    // The modeless window again, after all that.
+    QVERIFY(activate(other));
+    QVERIFY(activate(main));
+    QCOMPARE(activated.count(), 3);
 }
 
 QTEST_MAIN(FormTest)
