@@ -13,6 +13,7 @@
 #include "byte_decoder.h"
 #include "code_page.h"
 #include "dictionary.h"
+#include "drop_down_count.h"
 #include "errors.h"
 #include "form_pos.h"
 #include "hint_window.h"
@@ -161,6 +162,9 @@ void TfrmListMenu::CreateControls() {
     cbCat = new QComboBox(a);
     cbCat->setObjectName(QStringLiteral("cbCat"));
     cbCat->setGeometry(528, 24, 145, 21);
+    // Both lists are drawn by the style's default, in the combo's own font.
+    HonourDropDownCount(cbType);
+    HonourDropDownCount(cbCat);
 
     lblLang = MakeRightLabel(a, "lblLang", 720, 8, 788, kTextPx, true, 25);
     btnLang = new QPushButton(a);

@@ -1,6 +1,8 @@
 // The word-list window: start-up with and without settings, the start box, the filters
 // and the search window, the interface-language switch, the pair swap, Exit and what the
 // settings file holds after each kind of shutdown.
+#include <QAbstractItemView>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "dictionary.h"
@@ -36,6 +38,7 @@ class ListMenuTest : public QObject {
     void startLettersSelectAndScroll();
     void popupsAndTypingInTheListKeepThePlace();
     void filtersCombineAndClearTheSearch();
+    void dropDownListsShowTheirCount();
     void searchWindowPatterns_data();
     void searchWindowPatterns();
     void interfaceLanguageSwitch();
@@ -300,6 +303,32 @@ void ListMenuTest::filtersCombineAndClearTheSearch() {
     // The empty first item switches the filter off.
     lextest::Choose(w->cbCat, 0);
     QCOMPARE(w->sgLangA->rowCount(), 83);
+}
+
+void ListMenuTest::dropDownListsShowTheirCount() {
+    ListFolder folder;
+    auto w = folder.Start();
+    struct Case {
+        QComboBox* combo;
+        int count; // the word types or categories, and the empty first item
+        int items;
+    } cases[] = {{w->cbType, 4 + 1, 5}, {w->cbCat, 8 + 1, 10}};
+    for (const Case& c : cases) {
+        QCOMPARE(c.combo->maxVisibleItems(), c.count);
+        QCOMPARE(c.combo->count(), c.items);
+        c.combo->showPopup();
+        QAbstractItemView* list = c.combo->view();
+        QTRY_VERIFY(list->isVisible());
+        const int rowH = list->visualRect(c.combo->model()->index(0, 0)).height();
+        QCOMPARE(list->viewport()->height(), c.count * rowH);
+        QCOMPARE(list->verticalScrollBar()->isVisible(), c.items > c.count);
+        QCOMPARE(list->verticalScrollBar()->maximum(), c.items - c.count);
+        c.combo->hidePopup();
+        QTRY_VERIFY(!list->isVisible());
+    }
+    // Dismissing the lists changed nothing.
+    QCOMPARE(lex::TypeFilter, 0);
+    QCOMPARE(lex::CatFilter, 0);
 }
 
 void ListMenuTest::searchWindowPatterns_data() {
