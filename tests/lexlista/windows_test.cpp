@@ -2,6 +2,7 @@
 // window's activation from another window of the program.
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "list_window.h"
 #include "rounded_region.h"
@@ -15,6 +16,7 @@ class WindowsTest : public QObject {
   private slots:
     void aboutReopensWhereItWasLeft();
     void searchWindowDesign();
+    void searchWindowLabelsTakeTheirTextsWidth();
     void activationFromAnotherWindowEmptiesTheStartBox();
     void exitAnsweredNoLeavesTheWindowAsItWas();
     void searchShowsNoWordAfterwards();
@@ -97,6 +99,34 @@ void WindowsTest::searchWindowDesign() {
              QStringLiteral("Search pattern:\n* any text\n? any one character"));
     // Its creation shows the pattern on the main window too.
     QCOMPARE(w->lblSearch->text(), QStringLiteral("Search pattern: ab*"));
+}
+
+void WindowsTest::searchWindowLabelsTakeTheirTextsWidth() {
+    ListFolder folder;
+    // The Russian interface with the longer wording of message 118.
+    std::string texts = folder.dir.Read("Lexmoria.C11");
+    const std::string shortWord = lex::EncodeText(Utf8("M118,шаблон"), 204);
+    QVERIFY(texts.find(shortWord) != std::string::npos);
+    texts.replace(texts.find(shortWord), shortWord.size(),
+                  lex::EncodeText(Utf8("M118,по образцу"), 204));
+    folder.dir.Write("Lexmoria.C11", texts);
+    folder.dir.Write("Lexdualenru.INI", "[Lexdualenru]\r\nLang=11\r\n");
+    auto w = folder.Start();
+    lex::TfrmSearch search(w.get());
+    QCOMPARE(search.lbText->text(), Utf8("Поиск по образцу"));
+    for (QLabel* label : {search.lbText, search.lbDesc}) {
+        int widest = 0;
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        QVERIFY2(label->width() >= widest, qPrintable(label->objectName()));
+        QCOMPARE(label->pos(), label == search.lbText ? QPoint(8, 16) : QPoint(8, 48));
+    }
+    // The rounded corners of the outline reach into the client area, which stops inside the
+    // frame's edge there.
+    const QRegion client = search.client()->mask();
+    QVERIFY(!client.isEmpty());
+    QVERIFY(!client.contains(QPoint(0, search.client()->height() - 1)));
+    QVERIFY(client.contains(QPoint(search.client()->width() / 2, search.client()->height() - 1)));
 }
 
 void WindowsTest::activationFromAnotherWindowEmptiesTheStartBox() {
