@@ -21,6 +21,7 @@
 #include "labels.h"
 #include "lang_font.h"
 #include "languages.h"
+#include "menu_bar_font.h"
 #include "message_box.h"
 #include "notice.h"
 #include "pictures.h"
@@ -368,9 +369,10 @@ void TfrmListMenu::BitBtnSwitchClick() {
 void TfrmListMenu::SetMenuText() {
     const int U = UiLang;
     setFont(LangFont(U, font()));
-    // Our own menu bar takes the interface language's face; the desktop's menus are left
-    // as they are.
-    for (QWidget* menu : std::initializer_list<QWidget*>{AboutMenu, File1, Help})
+    // Our own menu bar takes the interface language's face, at a size whose letters fit the
+    // bar's height; the desktop's menus are left as they are.
+    FitMenuBarFont(AboutMenu, LangFont(U, QApplication::font(AboutMenu)));
+    for (QWidget* menu : std::initializer_list<QWidget*>{File1, Help})
         menu->setFont(LangFont(U, menu->font()));
 
     CaptionText = ProgName + " " + Msg(2) + " " + LangName[LangA][U] + "-" + Msg(11);

@@ -9,6 +9,8 @@
 #include "list_window.h"
 #include "rounded_region.h"
 #include "search.h"
+#include "text.h"
+#include "ui_texts.h"
 
 using lex::TfrmListMenu;
 using lextest::Blanks;
@@ -42,6 +44,8 @@ class ListMenuTest : public QObject {
     void searchWindowPatterns_data();
     void searchWindowPatterns();
     void interfaceLanguageSwitch();
+    void menuBarShowsBothMenusInEveryLanguage_data();
+    void menuBarShowsBothMenusInEveryLanguage();
     void pairSwapRelocates();
     void exitAskedYesAndNo();
     void unwritableSettingsStillEnd();
@@ -406,6 +410,42 @@ void ListMenuTest::interfaceLanguageSwitch() {
     lex::UiLang = 4;
     QTest::mouseClick(w->btnLang, Qt::LeftButton);
     QCOMPARE(lex::UiLang, 1);
+}
+
+void ListMenuTest::menuBarShowsBothMenusInEveryLanguage_data() {
+    QTest::addColumn<int>("lang");
+    for (int L = 1; L <= 11; ++L)
+        QTest::newRow(qPrintable(QStringLiteral("language %1").arg(L))) << L;
+}
+
+void ListMenuTest::menuBarShowsBothMenusInEveryLanguage() {
+    QFETCH(int, lang);
+    ListFolder folder;
+    // The sample texts: every language's own font and wording.
+    for (int L = 1; L <= 11; ++L) {
+        const std::string name = "Lexmoria.C" + lex::TwoDigits(L);
+        std::filesystem::copy_file(std::string(LEX_SAMPLE_DATA_DIR) + "/" + name,
+                                   folder.dir.File(name),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    folder.dir.Write("Lexdualenru.INI", "[Lexdualenru]\r\nLang=" + std::to_string(lang) + "\r\n");
+    auto w = folder.Start();
+    QCOMPARE(lex::UiLang, lang);
+    QCOMPARE(w->AboutMenu->font().family(), QString::fromStdString(lex::FontName[lang]));
+    // Both menus stand on the bar, none in an overflow button; the controls below keep
+    // their designed area.
+    QCOMPARE(w->AboutMenu->height(), TfrmListMenu::MenuBarHeight);
+    for (QMenu* menu : {w->File1, w->Help}) {
+        const QRect item = w->AboutMenu->actionGeometry(menu->menuAction());
+        QVERIFY2(!item.isEmpty() && w->AboutMenu->rect().contains(item), qPrintable(menu->title()));
+        QVERIFY(item.width() >= w->AboutMenu->fontMetrics().horizontalAdvance(
+                                    QString(menu->title()).remove(QLatin1Char('&'))));
+    }
+    for (auto* button : w->AboutMenu->findChildren<QToolButton*>())
+        QVERIFY(!button->isVisible());
+    QCOMPARE(w->ClientArea->geometry(), QRect(0, TfrmListMenu::MenuBarHeight, 839, 529));
+    // The bar keeps a readable type.
+    QVERIFY(QFontInfo(w->AboutMenu->font()).pixelSize() >= 8);
 }
 
 void ListMenuTest::pairSwapRelocates() {
