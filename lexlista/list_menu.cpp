@@ -10,7 +10,6 @@
 
 #include "about.h"
 #include "application.h"
-#include "byte_decoder.h"
 #include "code_page.h"
 #include "dictionary.h"
 #include "drop_down_count.h"
@@ -214,7 +213,7 @@ void TfrmListMenu::ConnectHandlers() {
     connect(cbType, &QComboBox::activated, this, [this] { cbTypeChange(); });
     connect(cbCat, &QComboBox::activated, this, [this] { cbCatChange(); });
     connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearchClick(); });
-    connect(sgLangA, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+    connect(sgLangA, &TWordGrid::currentCellChanged, this, [this](int row, int col, int, int) {
         bool canSelect = true;
         sgLangASelectCell(col, row, canSelect);
     });
@@ -528,22 +527,22 @@ void TfrmListMenu::PlaceBottomControls() {
 
 void TfrmListMenu::BuildList() {
     WaitCursor hourglass;
-    BuildListRows();
-
     const int A = LangA;
+    const int charset = ValidLang(A) ? FontCharset[A] : 0;
     const QSignalBlocker block(sgLangA);
     const int previousRow = sgLangA->currentRow();
+    // The grid shows the rows of the build through its model: it asks for the rows it
+    // shows, when it paints them.
+    sgLangA->BeginFill();
+    try {
+        BuildListRows();
+    } catch (...) {
+        sgLangA->EndFill(charset);
+        throw;
+    }
+    sgLangA->EndFill(charset);
     sgLangA->setFont(LangFont(A, sgLangA->font()));
     edLangBClear();
-
-    const int rows = static_cast<int>(ListRows.size());
-    if (rows > 0) sgLangA->setRowCount(rows);
-    // A build that lists nothing keeps the grid's rows, every one empty.
-    const ByteDecoder decode(ValidLang(A) ? FontCharset[A] : 0);
-    sgLangA->setUpdatesEnabled(false);
-    for (int r = 0; r < sgLangA->rowCount(); ++r)
-        sgLangA->SetCell(r, r < rows ? decode(ListRows[static_cast<size_t>(r)]) : QString());
-    sgLangA->setUpdatesEnabled(true);
     // The grid always has a current row, as before the build where it still exists.
     const int keep = std::clamp(previousRow, 0, std::max(0, sgLangA->rowCount() - 1));
     if (sgLangA->currentRow() != keep) sgLangA->setCurrentCell(keep, 0);

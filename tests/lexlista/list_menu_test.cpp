@@ -38,6 +38,7 @@ class ListMenuTest : public QObject {
     void unreadableBoundsKeepTheDesign();
     void missingFontEndsBeforeTheSettings();
     void startLettersSelectAndScroll();
+    void jumpsShowOnlyWholeRows();
     void popupsAndTypingInTheListKeepThePlace();
     void filtersCombineAndClearTheSearch();
     void dropDownListsShowTheirCount();
@@ -246,6 +247,41 @@ void ListMenuTest::startLettersSelectAndScroll() {
     w->edStart->setText(QStringLiteral("cat"));
     QTest::keyClick(w->edStart, Qt::Key_Tab);
     QCOMPARE(w->sgLangA->currentRow(), 16);
+}
+
+void ListMenuTest::jumpsShowOnlyWholeRows() {
+    ListFolder folder;
+    auto w = folder.Start();
+    lex::TWordGrid* grid = w->sgLangA;
+    const int rowH = 14;
+    const int visible = grid->VisibleRowCount();
+    QCOMPARE(visible, 30);
+    QCOMPARE(grid->viewport()->height(), visible * rowH);
+    const QStringList rows = GridRows(*w);
+    // Near the end of the list, in the middle and at the top.
+    for (const char* word : {"zebra", "week", "tree", "hot", "bank", "apple"}) {
+        lextest::TypeStart(*w, QString::fromLatin1(word));
+        const int row = static_cast<int>(rows.indexOf(QString::fromLatin1(word)));
+        const int top = std::min(std::max(0, row - 5), grid->rowCount() - visible);
+        QCOMPARE(grid->currentRow(), row);
+        QCOMPARE(grid->TopRow(), top);
+        // The top row starts at the top edge, the chosen one is the sixth visible row where
+        // the list allows, and the last row in sight ends inside the viewport.
+        QCOMPARE(grid->rowViewportPosition(top), 0);
+        QCOMPARE(grid->rowViewportPosition(row), (row - top) * rowH);
+        QCOMPARE(grid->rowViewportPosition(top + visible - 1) + rowH, grid->viewport()->height());
+    }
+    // Moving to the last row with the keyboard and paging back keep whole rows too.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid->currentRow(), 82);
+    QCOMPARE(grid->rowViewportPosition(grid->TopRow()), 0);
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    QCOMPARE(grid->rowViewportPosition(grid->TopRow()), 0);
+    // The scroll bar dragged to its end.
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    QCOMPARE(grid->TopRow(), grid->rowCount() - visible);
+    QCOMPARE(grid->rowViewportPosition(grid->TopRow()), 0);
 }
 
 void ListMenuTest::popupsAndTypingInTheListKeepThePlace() {
