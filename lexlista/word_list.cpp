@@ -22,10 +22,27 @@ int32_t FilterPassCount = 0;
 std::vector<std::string> ListRows;
 
 namespace {
-// The sort keys of the rows, made when the start letters first need them:
-// rowKeys_[0 .. keysMade_ - 1] hold the keys of their rows.
+
+// Made once per build: the sort key of each row, and for each row r the row at or before r
+// with the greatest key. The rows stand in entry-key order, which looks at the first 30
+// characters of a trimmed key only, so the rows' own keys may fall back where their first
+// 30 characters tie; the greatest keys so far never do, which lets the start letters be
+// found by halving.
 std::vector<std::string> rowKeys_;
-size_t keysMade_ = 0;
+std::vector<uint32_t> greatestUpTo_;
+
+void ClearRowKeys() {
+    rowKeys_.clear();
+    greatestUpTo_.clear();
+}
+
+void AddRowKey(int L, std::string_view word) {
+    const auto row = static_cast<uint32_t>(rowKeys_.size());
+    rowKeys_.push_back(SortKey(L, word));
+    const bool greater = row == 0 || rowKeys_[greatestUpTo_[row - 1]] < rowKeys_[row];
+    greatestUpTo_.push_back(greater ? row : greatestUpTo_[row - 1]);
+}
+
 } // namespace
 
 void BuildListRows() {
@@ -33,8 +50,7 @@ void BuildListRows() {
     const int B = LangB;
     FilterPassCount = 0;
     ListRows.clear();
-    rowKeys_.clear();
-    keysMade_ = 0;
+    ClearRowKeys();
     const int32_t count = ValidLang(A) ? WordCount[A] : 0;
     RowMap.assign(static_cast<size_t>(count), 0);
     if (count == 0) {
@@ -63,6 +79,7 @@ void BuildListRows() {
         if (e.word != last && ValidLang(B) && !IsBlank(e.firstTrans)) {
             RowMap[ListRows.size()] = k;
             ListRows.emplace_back(e.word);
+            AddRowKey(A, e.word);
             last = e.word;
         }
         ++FilterPassCount;
@@ -71,22 +88,25 @@ void BuildListRows() {
 }
 
 int FindStartRow(const std::string& text, int gridRowCount) {
+    // The rows looked at: those that passed the filters, as far as the grid has rows.
+    const int limit = std::min(FilterPassCount, gridRowCount);
+    if (limit <= 0) return -1;
     const std::string key = ValidLang(LangA) ? SortKey(LangA, text) : std::string();
-    const std::string_view k(key);
-    if (rowKeys_.size() != ListRows.size()) rowKeys_.resize(ListRows.size());
-    keysMade_ = std::min(keysMade_, rowKeys_.size());
-    for (int i = 0; i < FilterPassCount && i < gridRowCount; ++i) {
-        const auto row = static_cast<size_t>(i);
-        if (row < ListRows.size() && row >= keysMade_) {
-            // Keys are made in row order, once per build.
-            for (; keysMade_ <= row; ++keysMade_)
-                rowKeys_[keysMade_] = SortKey(LangA, ListRows[keysMade_]);
-        }
-        const std::string_view c =
-            row < rowKeys_.size() ? std::string_view(rowKeys_[row]) : std::string_view();
-        if (c.substr(0, k.size()).compare(k) >= 0) return i;
-    }
-    return -1;
+    // Every key, cut to no characters, is at or above the empty one: the first row.
+    if (key.empty()) return 0;
+    // Rows past the listed ones are empty; their key is below any other.
+    const size_t rows = std::min(static_cast<size_t>(limit), rowKeys_.size());
+    // A row qualifies when its key, cut to the length of the typed key, is at or above it.
+    // Cutting keeps the order of keys, so a row qualifies exactly when the greatest key up
+    // to it does, and that is true from some row on: the first row where it holds.
+    const auto qualifies = [&key](uint32_t greatest) {
+        return std::string_view(rowKeys_[greatest]).substr(0, key.size()).compare(key) >= 0;
+    };
+    const auto first = std::partition_point(greatestUpTo_.begin(),
+                                            greatestUpTo_.begin() + static_cast<ptrdiff_t>(rows),
+                                            [&](uint32_t g) { return !qualifies(g); });
+    const auto row = first - greatestUpTo_.begin();
+    return static_cast<size_t>(row) < rows ? static_cast<int>(row) : -1;
 }
 
 void ResetWordList() {
@@ -98,8 +118,7 @@ void ResetWordList() {
     ListBuilt = false;
     FilterPassCount = 0;
     ListRows.clear();
-    rowKeys_.clear();
-    keysMade_ = 0;
+    ClearRowKeys();
 }
 
 } // namespace lex
