@@ -9,11 +9,13 @@
 #include <utility>
 
 #include "about.h"
+#include "activation_watch.h"
 #include "application.h"
 #include "code_page.h"
 #include "dictionary.h"
 #include "drop_down_count.h"
 #include "errors.h"
+#include "form_bounds.h"
 #include "form_pos.h"
 #include "hint_window.h"
 #include "identity.h"
@@ -36,7 +38,6 @@ namespace lex {
 
 TfrmListMenu* frmListMenu = nullptr;
 bool SavedFarEast = false;
-std::string ApplicationHint;
 
 namespace {
 
@@ -204,7 +205,7 @@ void TfrmListMenu::ConnectHandlers() {
         edLangB[n]->installEventFilter(this);
     client()->installEventFilter(this);
     ClientArea->installEventFilter(this);
-    connect(this, &Form::formActivated, this, [this] { RunGuarded([this] { FormActivate(); }); });
+    new ActivationWatch(this, [this] { RunGuarded([this] { FormActivate(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
     connect(AboutApp1, &QAction::triggered, this, [this] { AboutApp1Click(); });
     connect(btnLang, &QPushButton::clicked, this, [this] { btnLangClick(); });
@@ -280,10 +281,7 @@ void TfrmListMenu::FormCreate() {
         // A hand-edited value that is no list of numbers: the designed bounds stay.
         ListMenuPos = TFormPos{};
     }
-    if (ListMenuPos.Left != 0) SetLeft(ListMenuPos.Left);
-    if (ListMenuPos.Top != 0) SetTop(ListMenuPos.Top);
-    if (ListMenuPos.Width != 0) SetWidth(ListMenuPos.Width);
-    if (ListMenuPos.Height != 0) SetHeight(ListMenuPos.Height);
+    ApplyFormPos(*this, ListMenuPos);
 
     for (int L : {LangA, LangB}) {
         DictFileNames[L] = ExePath + "Lexmoria.D" + TwoDigits(L);
@@ -310,15 +308,6 @@ void TfrmListMenu::FormCreate() {
 
     hourglass.reset();
     InCreate = false;
-}
-
-void TfrmListMenu::FreeSplash() {
-    if (!SplashShown) return;
-    SplashShown = false;
-    if (frmSplash) {
-        frmSplash->hide();
-        delete frmSplash;
-    }
 }
 
 void TfrmListMenu::FormActivate() {

@@ -118,7 +118,6 @@ class TfrmListMenu : public ChromeForm {
     void CreateControls();
     void ConnectHandlers();
     void PlaceBottomControls();
-    void FreeSplash();
 
     bool terminated_ = false;
     // The bytes of each cbCat item, in the interface language's code page.
@@ -129,7 +128,5 @@ class TfrmListMenu : public ChromeForm {
 extern TfrmListMenu* frmListMenu;
 // The far-east locale flag as it was at start; restored at shutdown.
 extern bool SavedFarEast;
-// The application's hint text.
-extern std::string ApplicationHint;
 
 } // namespace lex

@@ -4,6 +4,7 @@
 
 #include "about.h"
 #include "application.h"
+#include "hint_window.h"
 #include "host.h"
 #include "identity.h"
 #include "list_menu.h"

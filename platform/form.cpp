@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QRegion>
 #include <QScreen>
 #include <QWindow>
@@ -39,51 +38,19 @@ QRegion Inner(const QRegion& region) {
     return inner;
 }
 
+// The area of all screens together.
+QRegion DesktopRegion() {
+    QRegion desk;
+    for (const QScreen* s : QGuiApplication::screens())
+        desk += s->geometry();
+    return desk;
+}
+
 bool SameText(const TitleText& a, const TitleText& b) {
     return a.pos == b.pos && a.text == b.text && a.colour == b.colour && a.font == b.font;
 }
 
 } // namespace
-
-// The program's focus windows one after the other, as the activation rule needs them: which
-// window had the focus before the one that has it now, and whether that one was modal. One
-// object for the whole program, so that every window sees the same order of changes.
-class FocusHistory : public QObject {
-    Q_OBJECT
-  public:
-    static FocusHistory& Get() {
-        static QPointer<FocusHistory> history;
-        if (!history) history = new FocusHistory(qApp);
-        return *history;
-    }
-
-  signals:
-    // now has the focus; fromOtherWindow: it came from another window of the program that
-    // was not modal.
-    void moved(QWindow* now, bool fromOtherWindow);
-
-  private:
-    explicit FocusHistory(QObject* parent) : QObject(parent) {
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &FocusHistory::changed);
-    }
-
-    void changed(QWindow* now) {
-        // No window of the program: another program has the focus, or none does.
-        if (!now) return;
-        if (now->type() == Qt::Popup || now->type() == Qt::ToolTip) return;
-        // A window that is gone (a closed message box) reads as another window.
-        const bool fromOther = !known_ || last_ != now;
-        const bool fromModal = fromOther && lastModal_;
-        last_ = now;
-        known_ = true;
-        lastModal_ = now->modality() != Qt::NonModal;
-        emit moved(now, fromOther && !fromModal);
-    }
-
-    QPointer<QWindow> last_;
-    bool known_ = false;
-    bool lastModal_ = false;
-};
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     client_ = new QWidget(this);
@@ -92,14 +59,6 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     client_->setBackgroundRole(QPalette::Window);
     setMouseTracking(true);
     layoutClient();
-    connect(&FocusHistory::Get(), &FocusHistory::moved, this, &Form::focusMoved);
-}
-
-void Form::focusMoved(QWindow* now, bool fromOtherWindow) {
-    if (!now || now != windowHandle()) return;
-    if (formActivatedOnce_ && !fromOtherWindow) return;
-    formActivatedOnce_ = true;
-    emit formActivated();
 }
 
 void Form::SetLeft(int left) {
@@ -137,8 +96,19 @@ int Form::frameVertical() const {
 
 void Form::setClientSize(int width, int height) {
     resize(width + frameHorizontal(), height + frameVertical());
+    designedSize_ = size();
     layoutClient();
 }
+
+void Form::setDesignedBounds(int left, int top, int width, int height) {
+    SetBounds(left, top, width, height);
+    designedSize_ = size();
+}
+
+QSize Form::minimumFrameSize() const {
+    return {frameHorizontal() + 2 * kButtonWidth + 40, frameVertical() + 8};
+}
+
 int Form::clientWidth() const {
     return std::max(0, width() - frameHorizontal());
 }
@@ -354,16 +324,47 @@ void Form::resizeEvent(QResizeEvent* event) {
 void Form::showEvent(QShowEvent* event) {
     if (!event->spontaneous() && !shownOnce_) {
         shownOnce_ = true;
-        if (centred_) {
-            const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-            if (s) {
-                const QRect desk = s->geometry();
-                move(desk.x() + (desk.width() - width()) / 2,
-                     desk.y() + (desk.height() - height()) / 2);
-            }
-        }
+        placeAtFirstShowing();
     }
     QWidget::showEvent(event);
+}
+
+void Form::placeAtFirstShowing() {
+    const QRect desk = DesktopRegion().boundingRect();
+    if (desk.isEmpty()) return;
+    const QSize least = minimumFrameSize();
+    const bool usableSize =
+        size() == designedSize_ || (width() >= least.width() && height() >= least.height() &&
+                                    width() <= 2 * desk.width() && height() <= 2 * desk.height());
+    if (usableSize) {
+        if (centred_) centreOnDesktop();
+        if (titleBarReachable()) return;
+    }
+    // The bounds given would hide the window: its design, centred.
+    QSize fallback = designedSize_;
+    if (!fallback.isValid()) fallback = size().expandedTo(least).boundedTo(desk.size());
+    SetBounds(x(), y(), fallback.width(), fallback.height());
+    centreOnDesktop();
+}
+
+void Form::centreOnDesktop() {
+    const QRect desk = DesktopRegion().boundingRect();
+    move(std::max(desk.left(), desk.left() + (desk.width() - width()) / 2),
+         std::max(desk.top(), desk.top() + (desk.height() - height()) / 2));
+}
+
+bool Form::titleBarReachable() const {
+    // Where a press starts a move: the title bar left of its buttons (for a window without
+    // a title bar, its top strip).
+    QRect grab = titleBarRect();
+    if (grab.isEmpty())
+        grab = QRect(0, 0, width(), std::min(height(), TitleBarHeight));
+    else if (const QRect buttons = minimizeButtonRect(); !buttons.isEmpty())
+        grab.setRight(buttons.left() - 1);
+    const QRegion onDesktop = DesktopRegion() & QRegion(grab.translated(pos()));
+    for (const QRect& r : onDesktop)
+        if (r.width() >= ReachableTitleWidth && r.height() >= ReachableTitleHeight) return true;
+    return false;
 }
 
 void Form::changeEvent(QEvent* event) {
@@ -421,8 +422,8 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
         if (!dragEdges_) {
             g.moveTopLeft(g.topLeft() + delta);
         } else {
-            const int minW = frameHorizontal() + 2 * kButtonWidth + 40;
-            const int minH = frameVertical() + 8;
+            const int minW = minimumFrameSize().width();
+            const int minH = minimumFrameSize().height();
             if (dragEdges_ & Qt::LeftEdge)
                 g.setLeft(std::min(g.left() + delta.x(), g.right() - minW));
             if (dragEdges_ & Qt::RightEdge)
@@ -472,5 +473,3 @@ void Form::leaveEvent(QEvent* event) {
 }
 
 } // namespace lex
-
-#include "form.moc"

@@ -7,10 +7,16 @@ namespace lex {
 
 namespace {
 bool g_farEast = false;
-}
+int g_beeps = 0;
+} // namespace
 
 void Beep() {
+    ++g_beeps;
     QApplication::beep();
+}
+
+int BeepCount() {
+    return g_beeps;
 }
 
 void ProcessPendingWindowMessages() {

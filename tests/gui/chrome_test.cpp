@@ -2,7 +2,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -267,6 +269,18 @@ void ChromeTest::comboItemsTakeTheirLanguagesFont() {
     w.OwnerDrawCombo(combo);
     combo->grab();
     QCOMPARE(lex::DrawLang, lang);
+
+    // The combo is no editor of its list: leaving it or pressing keys in it commits
+    // nothing to the list.
+    QAbstractItemDelegate* drawer = combo->itemDelegate();
+    QSignalSpy commits(drawer, &QAbstractItemDelegate::commitData);
+    QSignalSpy closes(drawer, &QAbstractItemDelegate::closeEditor);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(combo, &out);
+    QTest::keyClick(combo, Qt::Key_Tab);
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QCOMPARE(commits.count(), 0);
+    QCOMPARE(closes.count(), 0);
 }
 
 void ChromeTest::hintFontFollowsTheInterfaceLanguage() {

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "dictionary.h"
+#include "file_checks.h"
 #include "list_window.h"
 #include "rounded_region.h"
 #include "search.h"
@@ -36,6 +37,8 @@ class ListMenuTest : public QObject {
     void startsWithoutSettingsFile();
     void startsWithStoredSettings();
     void unreadableBoundsKeepTheDesign();
+    void boundsThatWouldHideTheWindowKeepTheDesign_data();
+    void boundsThatWouldHideTheWindowKeepTheDesign();
     void missingFontEndsBeforeTheSettings();
     void startLettersSelectAndScroll();
     void jumpsShowOnlyWholeRows();
@@ -50,6 +53,8 @@ class ListMenuTest : public QObject {
     void pairSwapRelocates();
     void exitAskedYesAndNo();
     void unwritableSettingsStillEnd();
+    void protectedSettingsAreNotReplaced_data();
+    void protectedSettingsAreNotReplaced();
     void settingsAfterShutdown_data();
     void settingsAfterShutdown();
     void emptyDictionariesAreSafe();
@@ -192,6 +197,41 @@ void ListMenuTest::unreadableBoundsKeepTheDesign() {
              QSize(839, 529 + TfrmListMenu::MenuBarHeight));
     QVERIFY(lex::MessageBox::Records().empty());
     QCOMPARE(w->sgLangA->rowCount(), 83); // the rest of the start-up ran
+}
+
+void ListMenuTest::boundsThatWouldHideTheWindowKeepTheDesign_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QSize>("size"); // empty: the designed size
+    QTest::newRow("negative width") << "10,20,-5,640" << QSize();
+    QTest::newRow("negative height") << "10,20,900,-640" << QSize();
+    QTest::newRow("too small") << "10,20,3,2" << QSize();
+    QTest::newRow("far beyond the desktop") << "0,0,100000,100000" << QSize();
+    QTest::newRow("far off screen, centred anyway") << "-90000,90000,900,640" << QSize(900, 640);
+    QTest::newRow("only the height") << "0,0,0,600" << QSize(851, 600);
+}
+
+void ListMenuTest::boundsThatWouldHideTheWindowKeepTheDesign() {
+    QFETCH(QString, stored);
+    QFETCH(QSize, size);
+    ListFolder folder;
+    folder.dir.Write("Lexdualenru.INI",
+                     "[Lexlistaenru]\r\nListMenu=" + stored.toStdString() + "\r\n");
+    auto w = folder.Start();
+    // The design: a client area of 839 by 529 below the menu bar.
+    const QSize designed = w->designedSize();
+    QCOMPARE(designed - QSize(w->Width() - w->clientWidth(), w->Height() - w->clientHeight()),
+             QSize(839, 529 + TfrmListMenu::MenuBarHeight));
+    QCOMPARE(w->size(), size.isEmpty() ? designed : size);
+    // Centred on the desktop, title bar and close button on it.
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(w->pos(), QPoint(desk.x() + std::max(0, (desk.width() - w->width()) / 2),
+                              desk.y() + std::max(0, (desk.height() - w->height()) / 2)));
+    QVERIFY(desk.contains(w->titleBarRect().translated(w->pos()).topLeft()));
+    QVERIFY(lex::MessageBox::Records().empty());
+    QCOMPARE(w->sgLangA->rowCount(), 83);
+    // The window was not moved by the user: closing writes nothing back.
+    lextest::ClickClose(*w);
+    QCOMPARE(folder.Setting("Lexlistaenru", "ListMenu"), stored.toStdString());
 }
 
 void ListMenuTest::missingFontEndsBeforeTheSettings() {
@@ -554,6 +594,40 @@ void ListMenuTest::unwritableSettingsStillEnd() {
     QCOMPARE(lex::MessageBox::Records().size(), size_t(1));
     QCOMPARE(lex::MessageBox::Records()[0].kind, lex::MessageBox::Kind::Error);
     QVERIFY(!lex::FarEastLocale());
+}
+
+void ListMenuTest::protectedSettingsAreNotReplaced_data() {
+    QTest::addColumn<bool>("link"); // a link to a file elsewhere, or a read-only file
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("link elsewhere") << true;
+}
+
+void ListMenuTest::protectedSettingsAreNotReplaced() {
+    QFETCH(bool, link);
+    ListFolder folder;
+    lextest::TempDir elsewhere;
+    const std::string stored = "[Lexdualenru]\r\nLang=1\r\n";
+    const std::string file = link ? elsewhere.File("mine.INI") : folder.dir.File("Lexdualenru.INI");
+    (link ? elsewhere : folder.dir).Write(link ? "mine.INI" : "Lexdualenru.INI", stored);
+    if (link)
+        std::filesystem::create_symlink(file, folder.dir.File("Lexdualenru.INI"));
+    else
+        lextest::SetMode(file, 0444);
+    auto w = folder.Start();
+    QTest::mouseClick(w->btnLang, Qt::LeftButton);
+    lex::MessageBox::SetNextAnswer(lex::MessageBox::Answer::Ok);
+    lextest::ClickClose(*w);
+    // The error box, as for a folder that cannot be written; the program still ends.
+    QVERIFY(w->Terminated());
+    QCOMPARE(lex::MessageBox::Records().size(), size_t(1));
+    QCOMPARE(lex::MessageBox::Records()[0].kind, lex::MessageBox::Kind::Error);
+    QVERIFY(lex::MessageBox::Records()[0].text.contains(
+        QString::fromStdString(folder.dir.File("Lexdualenru.INI"))));
+    QCOMPARE(folder.dir.Read("Lexdualenru.INI"), stored);
+    if (!link) QCOMPARE(lextest::Mode(file), 0444u);
+    QCOMPARE(std::filesystem::is_symlink(folder.dir.File("Lexdualenru.INI")), link);
+    QCOMPARE(lextest::Listing(folder.dir.Folder()).size(),
+             lextest::Listing(lextest::kListFixture).size() + 1);
 }
 
 void ListMenuTest::settingsAfterShutdown_data() {

@@ -15,6 +15,8 @@ class WindowsTest : public QObject {
     Q_OBJECT
   private slots:
     void aboutReopensWhereItWasLeft();
+    void aboutBoundsThatWouldHideItKeepTheDesign_data();
+    void aboutBoundsThatWouldHideItKeepTheDesign();
     void searchWindowDesign();
     void searchWindowLabelsTakeTheirTextsWidth();
     void activationFromAnotherWindowEmptiesTheStartBox();
@@ -70,6 +72,41 @@ void WindowsTest::aboutReopensWhereItWasLeft() {
     lex::TfrmAbout* second = lex::frmAbout;
     w->AboutApp1->trigger();
     QCOMPARE(lex::frmAbout, second);
+}
+
+void WindowsTest::aboutBoundsThatWouldHideItKeepTheDesign_data() {
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    QTest::addColumn<QRect>("kept"); // AboutPos when the window is made again
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("on screen") << QRect(300, 200, 280, 320) << true;
+    QTest::newRow("partly off screen") << QRect(desk.right() - 100, 200, 280, 320) << true;
+    QTest::newRow("off screen") << QRect(-4000, 200, 280, 320) << false;
+    QTest::newRow("title bar above the desktop") << QRect(300, -200, 280, 320) << false;
+    QTest::newRow("negative width") << QRect(300, 200, -280, 320) << false;
+    QTest::newRow("far beyond the desktop") << QRect(300, 200, 280, 99999) << false;
+}
+
+void WindowsTest::aboutBoundsThatWouldHideItKeepTheDesign() {
+    QFETCH(QRect, kept);
+    QFETCH(bool, holds);
+    ListFolder folder;
+    auto w = folder.Start();
+    lex::AboutPos = {kept.left(), kept.top(), kept.width(), kept.height()};
+    w->AboutApp1->trigger();
+    QVERIFY(lex::frmAbout && lex::frmAbout->isVisible());
+    if (holds) {
+        QCOMPARE(lex::frmAbout->geometry(), kept);
+    } else {
+        // The designed size, centred on the desktop instead of its designed place.
+        const QRect desk = QGuiApplication::primaryScreen()->geometry();
+        const QSize designed(lex::TfrmAbout::DesignWidth, lex::TfrmAbout::DesignHeight);
+        QCOMPARE(lex::frmAbout->geometry(),
+                 QRect(QPoint(desk.x() + (desk.width() - designed.width()) / 2,
+                              desk.y() + (desk.height() - designed.height()) / 2),
+                       designed));
+    }
+    lextest::ClickClose(*lex::frmAbout);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void WindowsTest::searchWindowDesign() {

@@ -1,13 +1,10 @@
 // The frameless window with its own frame: sizes, placement, outline, title-bar painting
 // and the move and size hooks.
 #include <QApplication>
-#include <QComboBox>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include "form.h"
 #include "rounded_region.h"
@@ -57,6 +54,8 @@ class FormTest : public QObject {
     void clientSizeGivesOuterBounds_data();
     void clientSizeGivesOuterBounds();
     void centredOnDesktopAtFirstShowOnly();
+    void boundsThatHideTheTitleBarFallBackToTheDesign_data();
+    void boundsThatHideTheTitleBarFallBackToTheDesign();
     void roundedOutlineKeepsItsFirstSize();
     void roundedRegionCutsTheCorners();
     void roundedEdgeDrawnAllRound();
@@ -66,7 +65,6 @@ class FormTest : public QObject {
     void captionButtonsMinimiseAndClose();
     void titleTextsPaintOnTheFrame();
     void activationChangeRunsTheHook();
-    void formActivatedOnReturnsFromModelessWindowsOnly();
 };
 
 void FormTest::clientSizeGivesOuterBounds_data() {
@@ -123,6 +121,75 @@ void FormTest::centredOnDesktopAtFirstShowOnly() {
     placed.SetBounds(13, 17, 200, 100);
     placed.show();
     QCOMPARE(placed.pos(), QPoint(13, 17));
+}
+
+void FormTest::boundsThatHideTheTitleBarFallBackToTheDesign_data() {
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    const int dw = desk.width(), dh = desk.height();
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<QRect>("given"); // bounds applied before the first showing
+    QTest::addColumn<bool>("kept");   // the size holds (and, placed, the place)
+    // Every window here is designed with a client area of 300 by 200.
+    const QRect place(40, 30, 320, 250);
+    QTest::newRow("centred, usable size") << true << place << true;
+    QTest::newRow("centred, larger than the desktop")
+        << true << QRect(0, 0, dw * 3 / 2, dh + 50) << true;
+    QTest::newRow("centred, negative width") << true << QRect(40, 30, -20, 250) << false;
+    QTest::newRow("centred, negative height") << true << QRect(40, 30, 320, -1) << false;
+    QTest::newRow("centred, no size") << true << QRect(40, 30, 0, 0) << false;
+    QTest::newRow("centred, too small for its title bar")
+        << true << QRect(40, 30, 60, 250) << false;
+    QTest::newRow("centred, too low for its title bar") << true << QRect(40, 30, 320, 12) << false;
+    QTest::newRow("centred, far wider than the desktop")
+        << true << QRect(0, 0, 100000, 250) << false;
+    QTest::newRow("centred, far higher than the desktop")
+        << true << QRect(0, 0, 320, 2 * dh + 1) << false;
+    QTest::newRow("centred, place off screen (overridden)")
+        << true << QRect(-30000, 90000, 320, 250) << true;
+    QTest::newRow("placed, on screen") << false << place << true;
+    QTest::newRow("placed, partly off the right edge")
+        << false << QRect(desk.right() - 60, 30, 320, 250) << true;
+    QTest::newRow("placed, far off to the left") << false << QRect(-5000, 30, 320, 250) << false;
+    QTest::newRow("placed, below the desktop") << false << QRect(40, dh + 10, 320, 250) << false;
+    QTest::newRow("placed, title bar above the desktop")
+        << false << QRect(40, desk.top() - 15, 320, 250) << false;
+    QTest::newRow("placed, only the buttons on the desktop")
+        << false << QRect(desk.left() - 320 + 50, 30, 320, 250) << false;
+    QTest::newRow("placed, negative width") << false << QRect(40, 30, -3, 250) << false;
+}
+
+void FormTest::boundsThatHideTheTitleBarFallBackToTheDesign() {
+    QFETCH(bool, centred);
+    QFETCH(QRect, given);
+    QFETCH(bool, kept);
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    Form f;
+    f.setCentredOnDesktop(centred);
+    f.setClientSize(300, 200);
+    const QSize designed = f.size();
+    QCOMPARE(f.designedSize(), designed);
+    f.SetLeft(given.left());
+    f.SetTop(given.top());
+    f.SetWidth(given.width());
+    f.SetHeight(given.height());
+    f.show();
+    const QSize size = kept ? given.size() : designed;
+    QCOMPARE(f.size(), size);
+    QCOMPARE(QSize(f.clientWidth(), f.clientHeight()), size - designed + QSize(300, 200));
+    if (kept && !centred) {
+        QCOMPARE(f.pos(), given.topLeft());
+    } else {
+        // Centred on the desktop, its top left corner never outside it.
+        QCOMPARE(f.pos(), QPoint(desk.x() + std::max(0, (desk.width() - size.width()) / 2),
+                                 desk.y() + std::max(0, (desk.height() - size.height()) / 2)));
+    }
+    // Either way the caption part of the title bar can be taken with the mouse.
+    const QRect title = f.titleBarRect();
+    const QRect grab =
+        QRect(title.topLeft(), QPoint(f.minimizeButtonRect().left() - 1, title.bottom()))
+            .translated(f.pos());
+    QVERIFY((desk & grab).width() >= Form::ReachableTitleWidth);
+    QVERIFY((desk & grab).height() >= Form::ReachableTitleHeight);
 }
 
 void FormTest::roundedOutlineKeepsItsFirstSize() {
@@ -306,61 +373,6 @@ void FormTest::activationChangeRunsTheHook() {
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(f.activations, 2);
     QCOMPARE(activated.count(), 1);
-}
-
-void FormTest::formActivatedOnReturnsFromModelessWindowsOnly() {
-    Form main;
-    main.setClientSize(200, 100);
-    QSignalSpy activated(&main, &Form::formActivated);
-    auto activate = [](QWidget& w) {
-        w.show();
-        w.activateWindow();
-        return QTest::qWaitForWindowActive(&w);
-    };
-    QVERIFY(activate(main));
-    QCOMPARE(activated.count(), 1); // the first activation
-
-    // Back from a modeless window of the program.
-    Form other;
-    other.setClientSize(100, 50);
-    QVERIFY(activate(other));
-    QVERIFY(activate(main));
-    QCOMPARE(activated.count(), 2);
-
-    // Back from a modal window, gone or only hidden: no activation.
-    {
-        Form modal;
-        modal.setClientSize(100, 50);
-        modal.setWindowModality(Qt::ApplicationModal);
-        QVERIFY(activate(modal));
-        modal.hide();
-        QVERIFY(activate(main));
-        QCOMPARE(activated.count(), 2);
-        QVERIFY(activate(modal));
-    }
-    QVERIFY(activate(main));
-    QCOMPARE(activated.count(), 2);
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->accept();
-    });
-    QMessageBox::information(&main, QStringLiteral("t"), QStringLiteral("t"));
-    QVERIFY(activate(main));
-    QCOMPARE(activated.count(), 2);
-
-    // Back from a drop-down list: none either.
-    auto* combo = new QComboBox(main.client());
-    combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
-    combo->showPopup();
-    QTRY_VERIFY(QGuiApplication::focusWindow() != main.windowHandle());
-    combo->hidePopup();
-    QVERIFY(activate(main));
-    QCOMPARE(activated.count(), 2);
-
-    // The modeless window again, after all that.
-    QVERIFY(activate(other));
-    QVERIFY(activate(main));
-    QCOMPARE(activated.count(), 3);
 }
 
 QTEST_MAIN(FormTest)
