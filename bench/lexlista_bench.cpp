@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core_state.h"
 #include "detail_lines.h"
@@ -120,18 +121,22 @@ void BM_BuildListRows(benchmark::State& state) {
     state.counters["x_read_split"] = work / base;
 }
 
-// One typed letter after another: the start box's search for each prefix of a headword
-// from the far end of the list, at the size of state.range(0) entries per language.
+// One typed letter after another: the start box's search for each prefix of sixteen
+// headwords spread over the list, at the size of state.range(0) entries per language.
 void BM_FindStartRowPerLetter(benchmark::State& state) {
     LoadPair(static_cast<int>(state.range(0)));
     lex::BuildListRows();
-    const std::string word = lex::ListRows[lex::ListRows.size() * 9 / 10];
+    std::vector<std::string> words;
+    for (size_t i = 0; i < 16; ++i)
+        words.push_back(lex::ListRows[(lex::ListRows.size() - 1) * (2 * i + 1) / 32]);
     const int gridRows = static_cast<int>(lex::ListRows.size());
     size_t letters = 0;
     for (auto _ : state) {
-        for (size_t n = 1; n <= word.size(); ++n)
-            benchmark::DoNotOptimize(lex::FindStartRow(word.substr(0, n), gridRows));
-        letters += word.size();
+        for (const std::string& word : words) {
+            for (size_t n = 1; n <= word.size(); ++n)
+                benchmark::DoNotOptimize(lex::FindStartRow(word.substr(0, n), gridRows));
+            letters += word.size();
+        }
     }
     state.counters["rows"] = gridRows;
     state.counters["per_letter"] = benchmark::Counter(
@@ -149,7 +154,8 @@ void BM_BuildListRowsBySize(benchmark::State& state) {
 }
 
 // The list's view filled with the rows of a build, as the main window's build does: the
-// model's reset, the current row and the top row set, and the visible rows painted.
+// model's reset, the current row and the top row set; with state.range(1) set, also the
+// visible rows painted.
 void BM_ListFill(benchmark::State& state) {
     NeedApplication();
     LoadPair(static_cast<int>(state.range(0)));
@@ -167,7 +173,7 @@ void BM_ListFill(benchmark::State& state) {
         const int row = (jump++ % 2) ? last - 10 : 0;
         grid.setCurrentCell(row, 0);
         grid.SetTopRow(row <= 5 ? 0 : row - 5);
-        grid.viewport()->repaint();
+        if (state.range(1)) grid.viewport()->repaint();
     }
     state.counters["rows"] = grid.rowCount();
 }
@@ -215,10 +221,7 @@ BENCHMARK(BM_BuildListRowsBySize)
     ->Arg(256000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFill)
-    ->ArgName("entries")
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Arg(64000)
-    ->Arg(256000)
+    ->ArgNames({"entries", "paint"})
+    ->ArgsProduct({{4000, 16000, 64000, 256000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildWordLines)->Unit(benchmark::kMicrosecond);

@@ -23,24 +23,23 @@ std::vector<std::string> ListRows;
 
 namespace {
 
-// Made once per build: the sort key of each row, and for each row r the row at or before r
-// with the greatest key. The rows stand in entry-key order, which looks at the first 30
-// characters of a trimmed key only, so the rows' own keys may fall back where their first
-// 30 characters tie; the greatest keys so far never do, which lets the start letters be
-// found by halving.
-std::vector<std::string> rowKeys_;
-std::vector<uint32_t> greatestUpTo_;
+// Made once per build: for each row r, the greatest sort key of the rows 0 to r. The rows
+// stand in entry-key order, which looks at the first 30 characters of a trimmed key only, so
+// a row's own key may fall back where the first 30 characters tie; the greatest keys so far
+// never do, which lets the start letters be found by halving.
+std::vector<std::string> greatestKey_;
+std::string rowKey_; // the key of the row being added
 
 void ClearRowKeys() {
-    rowKeys_.clear();
-    greatestUpTo_.clear();
+    greatestKey_.clear();
 }
 
 void AddRowKey(int L, std::string_view word) {
-    const auto row = static_cast<uint32_t>(rowKeys_.size());
-    rowKeys_.push_back(SortKey(L, word));
-    const bool greater = row == 0 || rowKeys_[greatestUpTo_[row - 1]] < rowKeys_[row];
-    greatestUpTo_.push_back(greater ? row : greatestUpTo_[row - 1]);
+    SortKeyInto(L, word, rowKey_);
+    if (greatestKey_.empty() || greatestKey_.back() < rowKey_)
+        greatestKey_.push_back(rowKey_);
+    else
+        greatestKey_.push_back(greatestKey_.back());
 }
 
 } // namespace
@@ -95,18 +94,17 @@ int FindStartRow(const std::string& text, int gridRowCount) {
     // Every key, cut to no characters, is at or above the empty one: the first row.
     if (key.empty()) return 0;
     // Rows past the listed ones are empty; their key is below any other.
-    const size_t rows = std::min(static_cast<size_t>(limit), rowKeys_.size());
+    const auto rows =
+        static_cast<ptrdiff_t>(std::min(static_cast<size_t>(limit), greatestKey_.size()));
     // A row qualifies when its key, cut to the length of the typed key, is at or above it.
     // Cutting keeps the order of keys, so a row qualifies exactly when the greatest key up
     // to it does, and that is true from some row on: the first row where it holds.
-    const auto qualifies = [&key](uint32_t greatest) {
-        return std::string_view(rowKeys_[greatest]).substr(0, key.size()).compare(key) >= 0;
-    };
-    const auto first = std::partition_point(greatestUpTo_.begin(),
-                                            greatestUpTo_.begin() + static_cast<ptrdiff_t>(rows),
-                                            [&](uint32_t g) { return !qualifies(g); });
-    const auto row = first - greatestUpTo_.begin();
-    return static_cast<size_t>(row) < rows ? static_cast<int>(row) : -1;
+    const auto first = std::partition_point(
+        greatestKey_.begin(), greatestKey_.begin() + rows, [&key](const std::string& greatest) {
+            return std::string_view(greatest).substr(0, key.size()).compare(key) < 0;
+        });
+    const ptrdiff_t row = first - greatestKey_.begin();
+    return row < rows ? static_cast<int>(row) : -1;
 }
 
 void ResetWordList() {
