@@ -85,6 +85,22 @@ void NeedApplication() {
     new QApplication(argc, argv);
 }
 
+// The time of one step of a benchmark over the sizes as a multiple of the same step at
+// 4000 entries in this run (the sizes run from 4000 up): the counter "x_4000". 0 when the
+// 4000-entry run was left out.
+double TimesAt4000(const std::string& series, int entries, double seconds) {
+    static std::map<std::string, double> at4000;
+    if (entries == 4000) at4000[series] = seconds;
+    const auto it = at4000.find(series);
+    return it != at4000.end() && it->second > 0 ? seconds / it->second : 0;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 // The plain baseline: read every line of A's file and split it at character 17.
 void ReadAndSplitA() {
     std::array<std::string, 20> parts;
@@ -105,7 +121,6 @@ void BM_BuildListRows(benchmark::State& state) {
     lex::CatFilter = kind == 2 ? 1 : 0;
     lex::CatFilterText = kind == 2 ? lex::CatName[1][1] : std::string();
     lex::SearchText = kind == 3 ? "*A*E*" : std::string();
-    using Clock = std::chrono::steady_clock;
     double work = 0, base = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -124,13 +139,15 @@ void BM_BuildListRows(benchmark::State& state) {
 // One typed letter after another: the start box's search for each prefix of sixteen
 // headwords spread over the list, at the size of state.range(0) entries per language.
 void BM_FindStartRowPerLetter(benchmark::State& state) {
-    LoadPair(static_cast<int>(state.range(0)));
+    const int entries = static_cast<int>(state.range(0));
+    LoadPair(entries);
     lex::BuildListRows();
     std::vector<std::string> words;
     for (size_t i = 0; i < 16; ++i)
         words.push_back(lex::ListRows[(lex::ListRows.size() - 1) * (2 * i + 1) / 32]);
     const int gridRows = static_cast<int>(lex::ListRows.size());
     size_t letters = 0;
+    const auto start = Clock::now();
     for (auto _ : state) {
         for (const std::string& word : words) {
             for (size_t n = 1; n <= word.size(); ++n)
@@ -138,19 +155,25 @@ void BM_FindStartRowPerLetter(benchmark::State& state) {
             letters += word.size();
         }
     }
+    const double perLetter = Since(start) / static_cast<double>(letters);
     state.counters["rows"] = gridRows;
+    state.counters["x_4000"] = TimesAt4000("letter", entries, perLetter);
     state.counters["per_letter"] = benchmark::Counter(
         static_cast<double>(letters), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The rows of the list built without filters (every entry of A read once), by size.
 void BM_BuildListRowsBySize(benchmark::State& state) {
-    LoadPair(static_cast<int>(state.range(0)));
+    const int entries = static_cast<int>(state.range(0));
+    LoadPair(entries);
+    const auto start = Clock::now();
     for (auto _ : state) {
         lex::BuildListRows();
         benchmark::DoNotOptimize(lex::ListRows.data());
     }
+    const double perBuild = Since(start) / static_cast<double>(state.iterations());
     state.counters["rows"] = static_cast<double>(lex::ListRows.size());
+    state.counters["x_4000"] = TimesAt4000("rows", entries, perBuild);
 }
 
 // The list's view filled with the rows of a build, as the main window's build does: the
@@ -158,7 +181,9 @@ void BM_BuildListRowsBySize(benchmark::State& state) {
 // visible rows painted.
 void BM_ListFill(benchmark::State& state) {
     NeedApplication();
-    LoadPair(static_cast<int>(state.range(0)));
+    const int entries = static_cast<int>(state.range(0));
+    const bool paint = state.range(1) != 0;
+    LoadPair(entries);
     lex::BuildListRows();
     lex::TWordGrid grid(nullptr, 318, 14);
     grid.resize(325, 433);
@@ -166,16 +191,19 @@ void BM_ListFill(benchmark::State& state) {
     QApplication::processEvents();
     const int last = static_cast<int>(lex::ListRows.size()) - 1;
     int jump = 0;
+    const auto start = Clock::now();
     for (auto _ : state) {
         grid.BeginFill();
-        grid.EndFill(204);
+        grid.EndFill(lex::FontCharset[1]);
         // Alternately at the top and near the end of the list.
         const int row = (jump++ % 2) ? last - 10 : 0;
         grid.setCurrentCell(row, 0);
         grid.SetTopRow(row <= 5 ? 0 : row - 5);
-        if (state.range(1)) grid.viewport()->repaint();
+        if (paint) grid.viewport()->repaint();
     }
+    const double perFill = Since(start) / static_cast<double>(state.iterations());
     state.counters["rows"] = grid.rowCount();
+    state.counters["x_4000"] = TimesAt4000(paint ? "fill+paint" : "fill", entries, perFill);
 }
 
 // A headword with four entries (each with its translations, synonyms and antonyms looked
