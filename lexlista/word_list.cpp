@@ -93,7 +93,7 @@ int FindStartRow(const std::string& text, int gridRowCount) {
     const std::string key = ValidLang(LangA) ? SortKey(LangA, text) : std::string();
     // Every key, cut to no characters, is at or above the empty one: the first row.
     if (key.empty()) return 0;
-    // Rows past the listed ones are empty; their key is below any other.
+    // Rows past the listed ones are empty: their empty key is below the typed one.
     const auto rows =
         static_cast<ptrdiff_t>(std::min(static_cast<size_t>(limit), greatestKey_.size()));
     // A row qualifies when its key, cut to the length of the typed key, is at or above it.
