@@ -8,6 +8,7 @@
 #include "identity.h"
 #include "languages.h"
 #include "random_below.h"
+#include "row_flow.h"
 #include "test_state.h"
 #include "ui_texts.h"
 
@@ -46,6 +47,12 @@ std::string NameWithSuffix(int L) {
     return LangName[L][UiLang] + LangSuffix[L];
 }
 
+// The designed places of the question, its categories and the answer combo.
+constexpr int kQuestionLeft = 128;
+constexpr int kCatsLeft = 368;
+constexpr int kComboLeft = 125;
+constexpr int kComboWidth = 236;
+
 // Rows the answer combo drops down.
 constexpr int kChoiceRows = 11;
 
@@ -55,10 +62,10 @@ TSynAntWindow::TSynAntWindow(const SynAntWindowKind& kind, QWidget* parent)
     : TTestWindow(kind.design, kind.open, kind.kept, parent), kind_(kind) {
     setObjectName(QLatin1String(kind_.windowName));
     lblWord = MakeOwnLabel("lblWord", 1, 56);
-    lblGWord = MakeOwnLabel("lblGWord", 128, 56);
-    lblCats = MakeOwnLabel("lblCats", 368, 56);
+    lblGWord = MakeOwnLabel("lblGWord", kQuestionLeft, 56);
+    lblCats = MakeOwnLabel("lblCats", kCatsLeft, 56);
     lblAnswer = MakeOwnLabel(kind_.labelName, 1, 80);
-    cbAnswer = MakeCombo(kind_.comboName, 125, 75, 236, kChoiceRows);
+    cbAnswer = MakeCombo(kind_.comboName, kComboLeft, 75, kComboWidth, kChoiceRows);
     Score->move(kind_.scoreLeft, Score->y());
     if (kind_.levelCatImeOff) {
         cbLevel->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -93,6 +100,7 @@ void TSynAntWindow::BuildOwnTexts() {
     SetUiFont(lblAnswer);
     SetLabelText(lblAnswer, Msg(kind_.test.answerLabelMessage), UiLang);
     SetUiFont(lblCats);
+    KeepRowsClear();
 }
 
 void TSynAntWindow::SetAnswerFonts() {
@@ -123,6 +131,7 @@ void TSynAntWindow::GenRec() {
 
     SetLabelText(lblGWord, question_.questionWord, L);
     SetLabelText(lblCats, question_.cats, UiLang);
+    KeepRowsClear();
     // The combo sorts the choices itself and shows none chosen; each item keeps its bytes,
     // which are what is judged.
     cbAnswer->clear();
@@ -131,6 +140,12 @@ void TSynAntWindow::GenRec() {
     cbAnswer->setCurrentIndex(-1);
     cbAnswer->setFocus();
     ShowAnswering();
+}
+
+void TSynAntWindow::KeepRowsClear() {
+    KeepRightOf(lblGWord, kQuestionLeft, lblWord);
+    KeepRightOf(lblCats, kCatsLeft, lblGWord);
+    KeepRightOf(cbAnswer, kComboLeft, kComboWidth, lblAnswer);
 }
 
 TTestWindow::Verdict TSynAntWindow::JudgeAnswer() {

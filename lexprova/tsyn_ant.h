@@ -56,6 +56,10 @@ class TSynAntWindow : public TTestWindow {
     int AnswerComboLang(const QString& name) const override;
 
   private:
+    // The question, its categories and the answer combo stand clear of the labels before
+    // them.
+    void KeepRowsClear();
+
     const SynAntWindowKind& kind_;
     SynAntQuestion question_;
     // The language of the question on show; SrcLang may have changed since it was drawn.

@@ -8,6 +8,7 @@
 #include "identity.h"
 #include "languages.h"
 #include "random_below.h"
+#include "row_flow.h"
 #include "test_state.h"
 #include "ui_texts.h"
 
@@ -21,6 +22,12 @@ std::string NameOfLang(int L) {
     return LangName[L][UiLang];
 }
 
+// The designed places of the question, its categories and the answer combo.
+constexpr int kQuestionLeft = 128;
+constexpr int kCatsLeft = 368;
+constexpr int kComboLeft = 125;
+constexpr int kComboWidth = 236;
+
 // Rows cbWord2 drops down: the empty item and ten choices.
 constexpr int kChoiceRows = 11;
 
@@ -33,10 +40,10 @@ TTestWindow::Design TfrmTWord::WordDesign() {
 TfrmTWord::TfrmTWord(QWidget* parent) : TTestWindow(WordDesign(), TWordOpen, TWordPos, parent) {
     setObjectName(QStringLiteral("frmTWord"));
     lblWord1 = MakeOwnLabel("lblWord1", 1, 56);
-    lblWord = MakeOwnLabel("lblWord", 128, 56);
-    lblCats = MakeOwnLabel("lblCats", 368, 56);
+    lblWord = MakeOwnLabel("lblWord", kQuestionLeft, 56);
+    lblCats = MakeOwnLabel("lblCats", kCatsLeft, 56);
     lblWord2 = MakeOwnLabel("lblWord2", 1, 80);
-    cbWord2 = MakeCombo("cbWord2", 125, 75, 236, kChoiceRows);
+    cbWord2 = MakeCombo("cbWord2", kComboLeft, 75, kComboWidth, kChoiceRows);
     RunFormCreate();
 }
 
@@ -60,6 +67,7 @@ void TfrmTWord::BuildOwnTexts() {
     SetUiFont(lblWord2);
     SetLabelText(lblWord2, NameOfLang(TgtLang) + " " + Msg(4), UiLang);
     SetUiFont(lblCats);
+    KeepRowsClear();
 }
 
 void TfrmTWord::SetAnswerFonts() {
@@ -87,6 +95,7 @@ void TfrmTWord::GenRec() {
 
     SetLabelText(lblWord, question_.questionWord, question_.srcLang);
     SetLabelText(lblCats, question_.cats, UiLang);
+    KeepRowsClear();
     // The box sorts the choices itself, the empty item first; each item keeps its bytes,
     // which are what is judged.
     cbWord2->clear();
@@ -95,6 +104,12 @@ void TfrmTWord::GenRec() {
     cbWord2->setCurrentIndex(0);
     cbWord2->setFocus();
     ShowAnswering();
+}
+
+void TfrmTWord::KeepRowsClear() {
+    KeepRightOf(lblWord, kQuestionLeft, lblWord1);
+    KeepRightOf(lblCats, kCatsLeft, lblWord);
+    KeepRightOf(cbWord2, kComboLeft, kComboWidth, lblWord2);
 }
 
 TTestWindow::Verdict TfrmTWord::JudgeAnswer() {

@@ -39,6 +39,10 @@ class TfrmTWord : public TTestWindow {
     int AnswerComboLang(const QString& name) const override;
 
   private:
+    // The question, its categories and the answer combo stand clear of the labels before
+    // them.
+    void KeepRowsClear();
+
     WordQuestion question_;
 };
 

@@ -184,6 +184,23 @@ template <class Ok> bool AnotherUntil(lex::TTestWindow& w, Ok ok, int tries = 10
     return shown();
 }
 
+// The pairs of shown controls of a window that overlap, by name. Edges that share one row
+// or column of pixels do not count (as designed, a wide verdict button and the
+// another-question button below it share one).
+inline QStringList Overlaps(const lex::TTestWindow& w) {
+    std::vector<QWidget*> shown;
+    for (QObject* child : w.client()->children())
+        if (auto* c = qobject_cast<QWidget*>(child); c && c->isVisibleTo(w.client()))
+            shown.push_back(c);
+    QStringList overlaps;
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            if (const QRect both = shown[i]->geometry() & shown[j]->geometry();
+                both.width() > 1 && both.height() > 1)
+                overlaps << shown[i]->objectName() + "/" + shown[j]->objectName();
+    return overlaps;
+}
+
 // The text of message 61 in the fixture's English texts.
 inline const QString kNoQuestion = QStringLiteral("No more questions match these filters.");
 

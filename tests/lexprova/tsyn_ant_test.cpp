@@ -79,6 +79,8 @@ class TSynAntTest : public QObject {
     void languageWithoutEntries();
     void nextQuestionFollowsTheMenusLanguage();
     void answerListInTheTestedLanguagesFont();
+    void nothingOverlaps_data();
+    void nothingOverlaps();
     void runItem_data();
     void runItem();
     void runItemWithoutQuestionClosesTheWindow();
@@ -444,6 +446,32 @@ void TSynAntTest::answerListInTheTestedLanguagesFont() {
     w->cbCat->view()->viewport()->repaint();
     QCOMPARE(lex::DrawLang, 1);
     w->cbCat->hidePopup();
+}
+
+void TSynAntTest::nothingOverlaps_data() {
+    QTest::addColumn<int>("ui");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("synonym, English") << 1 << "btnTestSyn1";
+    QTest::newRow("synonym, Russian") << 11 << "btnTestSyn1";
+    QTest::newRow("antonym, Russian") << 11 << "btnTestAnt1";
+    QTest::newRow("synonym in Russian, Russian") << 11 << "btnTestSyn2";
+}
+
+void TSynAntTest::nothingOverlaps() {
+    QFETCH(int, ui);
+    QFETCH(QString, button);
+    ProvaFolder folder;
+    lextest::SetInterfaceLanguage(folder, "enru", ui);
+    TfrmTestMenu* menu = StartProgram(folder);
+    TSynAntWindow* w = Open(menu, button);
+    QVERIFY(w);
+    QVERIFY(lextest::AnotherUntil(*w, [] { return true; }));
+    QVERIFY2(lextest::Overlaps(*w).isEmpty(), qPrintable(lextest::Overlaps(*w).join(' ')));
+    // "Английский  слово" is wider than its place: the question starts after it.
+    QVERIFY(w->lblGWord->x() > w->lblWord->geometry().right());
+    QTest::mouseClick(w->btnCheck, Qt::LeftButton);
+    QVERIFY(lextest::Checked(*w));
+    QVERIFY2(lextest::Overlaps(*w).isEmpty(), qPrintable(lextest::Overlaps(*w).join(' ')));
 }
 
 void TSynAntTest::runItem_data() {

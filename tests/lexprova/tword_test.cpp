@@ -62,6 +62,8 @@ class TWordTest : public QObject {
     void noQuestionOutsideARun();
     void languageWithoutEntries();
     void answerListInTheAnswerLanguagesFont();
+    void nothingOverlaps_data();
+    void nothingOverlaps();
     void runItem_data();
     void runItem();
     void runItemWithoutQuestionClosesTheWindow();
@@ -428,6 +430,35 @@ void TWordTest::answerListInTheAnswerLanguagesFont() {
     w->cbType->view()->viewport()->repaint();
     QCOMPARE(lex::DrawLang, 1);
     w->cbType->hidePopup();
+}
+
+void TWordTest::nothingOverlaps_data() {
+    QTest::addColumn<int>("ui");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("English, A to B") << 1 << "btnTest12";
+    QTest::newRow("Russian, A to B") << 11 << "btnTest12";
+    QTest::newRow("Russian, B to A") << 11 << "btnTest21";
+}
+
+void TWordTest::nothingOverlaps() {
+    QFETCH(int, ui);
+    QFETCH(QString, button);
+    ProvaFolder folder;
+    lextest::SetInterfaceLanguage(folder, "enru", ui);
+    TfrmTestMenu* menu = StartProgram(folder);
+    TfrmTWord* w = OpenWordTest(menu, button);
+    QVERIFY(w);
+    // Questions with categories and without, then a wrong verdict.
+    for (int n = 0; n < 4; ++n) {
+        QVERIFY2(lextest::Overlaps(*w).isEmpty(), qPrintable(lextest::Overlaps(*w).join(' ')));
+        QVERIFY(w->lblWord->x() > w->lblWord1->geometry().right());
+        QTest::mouseClick(w->btnAnother, Qt::LeftButton);
+    }
+    QTest::mouseClick(w->btnCheck, Qt::LeftButton);
+    QVERIFY(lextest::Checked(*w));
+    QVERIFY2(lextest::Overlaps(*w).isEmpty(), qPrintable(lextest::Overlaps(*w).join(' ')));
+    // The combo keeps its right edge, short of the verdict.
+    QCOMPARE(w->cbWord2->geometry().right() + 1, 125 + 236);
 }
 
 void TWordTest::runItem_data() {
