@@ -3,14 +3,16 @@
 #include "prev_inst.h"
 #include "test_state.h"
 #include "test_window.h"
+#include "tsyn_ant.h"
+#include "tword.h"
 
 namespace lex {
 
 // The creation points. The windows of the tests and of the test sets plug in here.
-WindowMaker MakeTWord = nullptr;
+WindowMaker MakeTWord = []() -> Form* { return new TfrmTWord; };
 WindowMaker MakeTSnt = nullptr;
-WindowMaker MakeTSyn = nullptr;
-WindowMaker MakeTAnt = nullptr;
+WindowMaker MakeTSyn = []() -> Form* { return new TfrmTSyn; };
+WindowMaker MakeTAnt = []() -> Form* { return new TfrmTAnt; };
 WindowMaker MakeTestSet = nullptr;
 
 QPointer<Form> frmTWord, frmTSnt, frmTSyn, frmTAnt, frmTestSet;
