@@ -13,15 +13,21 @@ ActivationWatch::ActivationWatch(QWidget* window, std::function<void()> handler)
 }
 
 void ActivationWatch::FocusWindowChanged(QWindow* now) {
+    // No window of the program has the focus (another program has it, or none does).
+    if (!now) return;
     // Drop-down lists, menus and tool tips are no windows of their own in this sense:
     // coming back from one is no activation.
-    if (now && (now->type() == Qt::Popup || now->type() == Qt::ToolTip)) return;
+    if (now->type() == Qt::Popup || now->type() == Qt::ToolTip) return;
     QWindow* mine = window_->windowHandle();
-    if (now && now == mine && (!activatedOnce_ || lastFocus_ != mine)) {
-        activatedOnce_ = true;
-        handler_();
-    }
-    if (now) lastFocus_ = now;
+    // A window that is gone (a closed message box) reads as another window.
+    const bool fromOther = lastFocus_ != now;
+    const bool fromModal = lastModal_;
+    lastFocus_ = now;
+    lastModal_ = now->modality() != Qt::NonModal;
+    if (now != mine) return;
+    if (activatedOnce_ && (!fromOther || fromModal)) return;
+    activatedOnce_ = true;
+    handler_();
 }
 
 } // namespace lex

@@ -1,7 +1,9 @@
 // The activation event of a window: it runs each time the window becomes the program's
 // active window after another of the program's windows was active (or none yet). A return
 // from another program leaves the last active window as it was and is no activation, and
-// neither is the return from a drop-down list, a menu or a tool tip.
+// neither is the return from a drop-down list, a menu or a tool tip. A modal window closing
+// (a message box, a modal dialog) hands the activation back to the window it came from:
+// that is no activation either, except as the window's first one.
 #pragma once
 
 #include <QObject>
@@ -26,6 +28,8 @@ class ActivationWatch : public QObject {
     std::function<void()> handler_;
     bool activatedOnce_ = false;
     QPointer<QWindow> lastFocus_;
+    // The window that had the focus last was modal (it may be gone by now).
+    bool lastModal_ = false;
 };
 
 } // namespace lex

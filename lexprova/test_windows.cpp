@@ -5,14 +5,16 @@
 #include "test_state.h"
 #include "test_window.h"
 #include "tsnt.h"
+#include "tsyn_ant.h"
+#include "tword.h"
 
 namespace lex {
 
 // The creation points. The windows of the tests and of the test sets plug in here.
-WindowMaker MakeTWord = nullptr;
+WindowMaker MakeTWord = []() -> Form* { return new TfrmTWord; };
 WindowMaker MakeTSnt = []() -> Form* { return new TfrmTSnt; };
-WindowMaker MakeTSyn = nullptr;
-WindowMaker MakeTAnt = nullptr;
+WindowMaker MakeTSyn = []() -> Form* { return new TfrmTSyn; };
+WindowMaker MakeTAnt = []() -> Form* { return new TfrmTAnt; };
 WindowMaker MakeTestSet = []() -> Form* { return new TfrmTestSet; };
 
 QPointer<Form> frmTWord, frmTSnt, frmTSyn, frmTAnt, frmTestSet;

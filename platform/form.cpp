@@ -29,6 +29,15 @@ const QColor kInactiveFrom(0x5f, 0x6b, 0x7a);
 const QColor kInactiveTo(0x85, 0x90, 0x9d);
 const QColor kCloseHover(0xd9, 0x3b, 0x3b);
 
+// The pixels of region that keep all four neighbours inside it: the region without the ring
+// of pixels along its edge.
+QRegion Inner(const QRegion& region) {
+    QRegion inner = region;
+    for (QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        inner &= region.translated(step);
+    return inner;
+}
+
 // The area of all screens together.
 QRegion DesktopRegion() {
     QRegion desk;
@@ -144,7 +153,21 @@ void Form::setSystemCaption(const QString& caption) {
 void Form::setRoundedOutline(int cornerW, int cornerH) {
     cornerW_ = cornerW;
     cornerH_ = cornerH;
-    setMask(RoundedRectRegion(width(), height(), cornerW, cornerH));
+    const QRegion outline = RoundedRectRegion(width(), height(), cornerW, cornerH);
+    setMask(outline);
+    // Where the rounded corners reach into the client area (a frame without a border width
+    // beside it), the client area stops inside the frame's edge so that the edge is drawn
+    // all round.
+    if (border_ != FormBorder::None) {
+        const QRect area = clientRect();
+        const QRegion inner = Inner(outline) & QRegion(area);
+        if (inner != QRegion(area)) client_->setMask(inner.translated(-area.topLeft()));
+    }
+}
+
+QRegion Form::clientRegion() const {
+    const QRegion shape = client_->mask();
+    return shape.isEmpty() ? QRegion(clientRect()) : shape.translated(clientRect().topLeft());
 }
 
 QRect Form::titleBarRect() const {
@@ -212,7 +235,7 @@ void Form::paintText(QPainter& p, const TitleText& t) {
 }
 
 void Form::paintEvent(QPaintEvent* event) {
-    const QRegion nonClient = QRegion(rect()) - QRegion(clientRect());
+    const QRegion nonClient = QRegion(rect()) - clientRegion();
     if (!event->region().intersects(nonClient)) return;
     QPainter p(this);
     p.save();
@@ -243,11 +266,8 @@ void Form::paintFrame(QPainter& p) {
     // The edge is the ring of pixels just inside the window's outline, so that it follows
     // the rounded corners pixel for pixel.
     const QRegion outline = hasRoundedOutline() ? mask() : QRegion(rect());
-    QRegion inner = outline;
-    for (QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-        inner &= outline.translated(step);
     p.fillRect(rect(), kOutline);
-    p.setClipRegion(inner, Qt::IntersectClip);
+    p.setClipRegion(Inner(outline), Qt::IntersectClip);
     p.fillRect(rect(), color());
 }
 

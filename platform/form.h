@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -141,6 +142,8 @@ class Form : public QWidget {
     Qt::Edges resizeEdges(QPoint pos) const;
     Part partAt(QPoint pos) const;
     void layoutClient();
+    // The part of the window the client area covers, in window coordinates.
+    QRegion clientRegion() const;
     void placeAtFirstShowing();
     void centreOnDesktop();
     bool titleBarReachable() const;

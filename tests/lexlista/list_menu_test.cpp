@@ -1,6 +1,8 @@
 // The word-list window: start-up with and without settings, the start box, the filters
 // and the search window, the interface-language switch, the pair swap, Exit and what the
 // settings file holds after each kind of shutdown.
+#include <QAbstractItemView>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "dictionary.h"
@@ -8,29 +10,18 @@
 #include "list_window.h"
 #include "rounded_region.h"
 #include "search.h"
+#include "text.h"
+#include "ui_texts.h"
 
 using lex::TfrmListMenu;
 using lextest::Blanks;
 using lextest::Boxes;
 using lextest::GridRows;
 using lextest::ListFolder;
+using lextest::Search;
 using lextest::Utf8;
 
 namespace {
-
-// Runs a search through a new search window: types the pattern and presses its button
-// (or its cancel button).
-void Search(TfrmListMenu& w, const QString& pattern, bool cancel = false) {
-    QTimer::singleShot(0, [pattern, cancel] {
-        auto* search = qobject_cast<lex::TfrmSearch*>(QApplication::activeModalWidget());
-        if (!search) return;
-        search->edSearch->selectAll();
-        QTest::keyClick(search->edSearch, Qt::Key_Backspace);
-        QTest::keyClicks(search->edSearch, pattern);
-        QTest::mouseClick(cancel ? search->BitBtn1 : search->btnSearch, Qt::LeftButton);
-    });
-    QTest::mouseClick(w.btnSearch, Qt::LeftButton);
-}
 
 QImage IconImage(const QIcon& icon) {
     return icon.pixmap(QSize(30, 20)).toImage();
@@ -50,11 +41,15 @@ class ListMenuTest : public QObject {
     void boundsThatWouldHideTheWindowKeepTheDesign();
     void missingFontEndsBeforeTheSettings();
     void startLettersSelectAndScroll();
+    void jumpsShowOnlyWholeRows();
     void popupsAndTypingInTheListKeepThePlace();
     void filtersCombineAndClearTheSearch();
+    void dropDownListsShowTheirCount();
     void searchWindowPatterns_data();
     void searchWindowPatterns();
     void interfaceLanguageSwitch();
+    void menuBarShowsBothMenusInEveryLanguage_data();
+    void menuBarShowsBothMenusInEveryLanguage();
     void pairSwapRelocates();
     void exitAskedYesAndNo();
     void unwritableSettingsStillEnd();
@@ -294,6 +289,41 @@ void ListMenuTest::startLettersSelectAndScroll() {
     QCOMPARE(w->sgLangA->currentRow(), 16);
 }
 
+void ListMenuTest::jumpsShowOnlyWholeRows() {
+    ListFolder folder;
+    auto w = folder.Start();
+    lex::TWordGrid* grid = w->sgLangA;
+    const int rowH = 14;
+    const int visible = grid->VisibleRowCount();
+    QCOMPARE(visible, 30);
+    QCOMPARE(grid->viewport()->height(), visible * rowH);
+    const QStringList rows = GridRows(*w);
+    // Near the end of the list, in the middle and at the top.
+    for (const char* word : {"zebra", "week", "tree", "hot", "bank", "apple"}) {
+        lextest::TypeStart(*w, QString::fromLatin1(word));
+        const int row = static_cast<int>(rows.indexOf(QString::fromLatin1(word)));
+        const int top = std::min(std::max(0, row - 5), grid->rowCount() - visible);
+        QCOMPARE(grid->currentRow(), row);
+        QCOMPARE(grid->TopRow(), top);
+        // The top row starts at the top edge, the chosen one is the sixth visible row where
+        // the list allows, and the last row in sight ends inside the viewport.
+        QCOMPARE(grid->rowViewportPosition(top), 0);
+        QCOMPARE(grid->rowViewportPosition(row), (row - top) * rowH);
+        QCOMPARE(grid->rowViewportPosition(top + visible - 1) + rowH, grid->viewport()->height());
+    }
+    // Moving to the last row with the keyboard and paging back keep whole rows too.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid->currentRow(), 82);
+    QCOMPARE(grid->rowViewportPosition(grid->TopRow()), 0);
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    QCOMPARE(grid->rowViewportPosition(grid->TopRow()), 0);
+    // The scroll bar dragged to its end.
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    QCOMPARE(grid->TopRow(), grid->rowCount() - visible);
+    QCOMPARE(grid->rowViewportPosition(grid->TopRow()), 0);
+}
+
 void ListMenuTest::popupsAndTypingInTheListKeepThePlace() {
     ListFolder folder;
     auto w = folder.Start();
@@ -353,6 +383,32 @@ void ListMenuTest::filtersCombineAndClearTheSearch() {
     // The empty first item switches the filter off.
     lextest::Choose(w->cbCat, 0);
     QCOMPARE(w->sgLangA->rowCount(), 83);
+}
+
+void ListMenuTest::dropDownListsShowTheirCount() {
+    ListFolder folder;
+    auto w = folder.Start();
+    struct Case {
+        QComboBox* combo;
+        int count; // the word types or categories, and the empty first item
+        int items;
+    } cases[] = {{w->cbType, 4 + 1, 5}, {w->cbCat, 8 + 1, 10}};
+    for (const Case& c : cases) {
+        QCOMPARE(c.combo->maxVisibleItems(), c.count);
+        QCOMPARE(c.combo->count(), c.items);
+        c.combo->showPopup();
+        QAbstractItemView* list = c.combo->view();
+        QTRY_VERIFY(list->isVisible());
+        const int rowH = list->visualRect(c.combo->model()->index(0, 0)).height();
+        QCOMPARE(list->viewport()->height(), c.count * rowH);
+        QCOMPARE(list->verticalScrollBar()->isVisible(), c.items > c.count);
+        QCOMPARE(list->verticalScrollBar()->maximum(), c.items - c.count);
+        c.combo->hidePopup();
+        QTRY_VERIFY(!list->isVisible());
+    }
+    // Dismissing the lists changed nothing.
+    QCOMPARE(lex::TypeFilter, 0);
+    QCOMPARE(lex::CatFilter, 0);
 }
 
 void ListMenuTest::searchWindowPatterns_data() {
@@ -430,6 +486,42 @@ void ListMenuTest::interfaceLanguageSwitch() {
     lex::UiLang = 4;
     QTest::mouseClick(w->btnLang, Qt::LeftButton);
     QCOMPARE(lex::UiLang, 1);
+}
+
+void ListMenuTest::menuBarShowsBothMenusInEveryLanguage_data() {
+    QTest::addColumn<int>("lang");
+    for (int L = 1; L <= 11; ++L)
+        QTest::newRow(qPrintable(QStringLiteral("language %1").arg(L))) << L;
+}
+
+void ListMenuTest::menuBarShowsBothMenusInEveryLanguage() {
+    QFETCH(int, lang);
+    ListFolder folder;
+    // The sample texts: every language's own font and wording.
+    for (int L = 1; L <= 11; ++L) {
+        const std::string name = "Lexmoria.C" + lex::TwoDigits(L);
+        std::filesystem::copy_file(std::string(LEX_SAMPLE_DATA_DIR) + "/" + name,
+                                   folder.dir.File(name),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    folder.dir.Write("Lexdualenru.INI", "[Lexdualenru]\r\nLang=" + std::to_string(lang) + "\r\n");
+    auto w = folder.Start();
+    QCOMPARE(lex::UiLang, lang);
+    QCOMPARE(w->AboutMenu->font().family(), QString::fromStdString(lex::FontName[lang]));
+    // Both menus stand on the bar, none in an overflow button; the controls below keep
+    // their designed area.
+    QCOMPARE(w->AboutMenu->height(), TfrmListMenu::MenuBarHeight);
+    for (QMenu* menu : {w->File1, w->Help}) {
+        const QRect item = w->AboutMenu->actionGeometry(menu->menuAction());
+        QVERIFY2(!item.isEmpty() && w->AboutMenu->rect().contains(item), qPrintable(menu->title()));
+        QVERIFY(item.width() >= w->AboutMenu->fontMetrics().horizontalAdvance(
+                                    QString(menu->title()).remove(QLatin1Char('&'))));
+    }
+    for (auto* button : w->AboutMenu->findChildren<QToolButton*>())
+        QVERIFY(!button->isVisible());
+    QCOMPARE(w->ClientArea->geometry(), QRect(0, TfrmListMenu::MenuBarHeight, 839, 529));
+    // The bar keeps a readable type.
+    QVERIFY(QFontInfo(w->AboutMenu->font()).pixelSize() >= 8);
 }
 
 void ListMenuTest::pairSwapRelocates() {

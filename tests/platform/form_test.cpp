@@ -58,6 +58,7 @@ class FormTest : public QObject {
     void boundsThatHideTheTitleBarFallBackToTheDesign();
     void roundedOutlineKeepsItsFirstSize();
     void roundedRegionCutsTheCorners();
+    void roundedEdgeDrawnAllRound();
     void titleBarAndBorderPressesEnterSizeMove_data();
     void titleBarAndBorderPressesEnterSizeMove();
     void titleDragMovesWithoutWindowSystemHelp();
@@ -215,6 +216,39 @@ void FormTest::roundedRegionCutsTheCorners() {
     const QRegion splash = lex::RoundedRectRegion(291, 333, 60, 60);
     QVERIFY(!splash.contains(QPoint(8, 8)));
     QVERIFY(splash.contains(QPoint(30, 2)));
+}
+
+void FormTest::roundedEdgeDrawnAllRound() {
+    // No border width beside the frame: the bottom corners reach into the client area.
+    Form f;
+    f.setBorderStyle(FormBorder::Single);
+    f.setClientSize(200, 100);
+    f.setColor(QColor(200, 200, 200));
+    f.setRoundedOutline(15, 15);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QImage shot = f.grab().toImage();
+    const QRegion outline = lex::RoundedRectRegion(f.width(), f.height(), 15, 15);
+    QRegion inner = outline;
+    for (QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        inner &= outline.translated(step);
+    const QColor edge = shot.pixelColor(f.width() / 2, f.height() - 1);
+    QVERIFY(edge != f.color());
+    int checked = 0;
+    // Every pixel of the edge ring has the edge's colour, the corners included.
+    for (const QRect& r : outline - inner)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (y < Form::TitleBarHeight) continue; // the title bar's corners
+                QVERIFY2(shot.pixelColor(x, y) == edge,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++checked;
+            }
+    QVERIFY(checked > 2 * f.height());
+    // Just inside the edge at a bottom corner: the window's colour.
+    QCOMPARE(shot.pixelColor(6, f.height() - 3), f.color());
+    // The client area is whole away from the corners.
+    QCOMPARE(f.client()->mask().boundingRect(), QRect(QPoint(0, 0), f.client()->size()));
 }
 
 void FormTest::titleBarAndBorderPressesEnterSizeMove_data() {
