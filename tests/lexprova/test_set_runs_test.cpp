@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "answer_windows.h"
 #include "labels.h"
 #include "prova_runs.h"
 
 using lex::TfrmTestSet;
 using lex::TfrmTSnt;
+using lex::TfrmTSyn;
+using lex::TfrmTWord;
 using lextest::Gap;
 using lextest::ProvaFolder;
 using lextest::SentenceItem;
@@ -22,8 +25,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Categories of the sentences written for the runs.
+// Categories of the sentences written for the runs (and of the fixture's entries).
 constexpr int kFood = 1, kAnimals = 2, kMoney = 3, kTime = 6;
+// Word types of the fixture's entries.
+constexpr int kVerb = 2;
 
 // Two or more sentences of each category that the runs ask, in English and in Russian.
 void WriteRunSentences(ProvaFolder& folder) {
@@ -105,10 +110,46 @@ class SetRun {
         return nullptr;
     }
 
+    // The window of the item being asked, once it has the focus.
+    template <class Window> Window* Asked(const QPointer<lex::Form>& kind) {
+        auto* w = dynamic_cast<Window*>(kind.data());
+        if (w && !w->Closed() && lextest::WaitForFocus(w)) return w;
+        return nullptr;
+    }
+
     // Answers the sentence and goes on with the verdict button (which closes the window).
     void Answer(TfrmTSnt& w, bool right) {
         lextest::AnswerSentence(w, right);
         QTest::mouseClick(w.btnRes, Qt::LeftButton);
+    }
+
+    // Answers the word question with its expected translation (or the empty item), checks
+    // and goes on.
+    bool Answer(TfrmTWord& w, bool right) {
+        const lextest::AskTable& asks =
+            lex::SrcLang == 1 ? lextest::EnglishToRussian() : lextest::RussianToEnglish();
+        const QString asked = w.lblWord->text();
+        if (!asks.contains(asked)) return false;
+        if (right) {
+            if (!lextest::ChooseText(w.cbWord2, asks[asked].answer)) return false;
+        } else {
+            lextest::Choose(w.cbWord2, 0);
+        }
+        QTest::mouseClick(w.btnCheck, Qt::LeftButton);
+        QTest::mouseClick(w.btnRes, Qt::LeftButton);
+        return true;
+    }
+
+    // Answers the synonym question with the synonym expected, checks and goes on.
+    bool Answer(TfrmTSyn& w) {
+        const lextest::AskTable& asks =
+            lex::SrcLang == 1 ? lextest::EnglishSynonyms() : lextest::RussianSynonyms();
+        const QString asked = w.lblGWord->text();
+        if (!asks.contains(asked) || !lextest::ChooseText(w.cbSyn, asks[asked].answer))
+            return false;
+        QTest::mouseClick(w.btnCheck, Qt::LeftButton);
+        QTest::mouseClick(w.btnRes, Qt::LeftButton);
+        return true;
     }
 
     // The learner comes back to the test-set window.
@@ -139,6 +180,7 @@ class TestSetRunsTest : public QObject {
   private slots:
     void cleanup() { lextest::DestroyProgramWindows(); }
     void threeItemsWithTheMiddleAnswered();
+    void threeKindsWithTheMiddleAnswered();
     void stopByClosingThenGoResumes_data();
     void stopByClosingThenGoResumes();
     void runEndsWhenOnlyAnsweredItemsFollow();
@@ -148,6 +190,9 @@ class TestSetRunsTest : public QObject {
     void languageListChangedDuringARun();
     void directionChoosesTheLanguage_data();
     void directionChoosesTheLanguage();
+    void directionOfWordAndSynonymItems_data();
+    void directionOfWordAndSynonymItems();
+    void wordItemWithoutAnEntry();
     void sentenceItemWithoutAMatchingSentence_data();
     void sentenceItemWithoutAMatchingSentence();
     void goNeedsBothLanguages();
@@ -193,6 +238,36 @@ void TestSetRunsTest::threeItemsWithTheMiddleAnswered() {
     QCOMPARE(run.Read("Other"), run.Other.Bytes());
     QCOMPARE(run.State("Three"), QStringLiteral("Finished 3/3"));
     QVERIFY(lex::MessageBox::Records().empty());
+}
+
+void TestSetRunsTest::threeKindsWithTheMiddleAnswered() {
+    SetRun run;
+    const SetFile set("Kinds", {lextest::Item(lextest::kWordItem, 1, {kAnimals}),
+                                SentenceItem({kFood}, 2), lextest::Item(lextest::kSynonymItem, 1)});
+    run.Write("Kinds", set);
+    QVERIFY(run.Open());
+    QVERIFY(run.Select("Kinds"));
+    run.Go();
+    // Item 1: an English animal to translate into Russian.
+    auto* word = run.Asked<TfrmTWord>(lex::frmTWord);
+    QVERIFY(word);
+    QVERIFY(word->lblWord->text() == QLatin1String("cat") ||
+            word->lblWord->text() == QLatin1String("dog"));
+    QVERIFY(!word->cbCat->isVisible() && !word->btnAnother->isVisible());
+    QVERIFY(run.Answer(*word, false));
+    QVERIFY(word->Closed());
+    QVERIFY(run.Back());
+    // Item 3, the middle one being answered: an English synonym.
+    QCOMPARE(lex::TestSetItem, 3);
+    auto* syn = run.Asked<TfrmTSyn>(lex::frmTSyn);
+    QVERIFY(syn);
+    QCOMPARE(lex::SrcLang, 1);
+    QVERIFY(run.Answer(*syn));
+    QVERIFY(run.Back());
+    QVERIFY(!lex::TestSetRunning);
+    QVERIFY(NoTestWindowOpen());
+    QCOMPARE(run.Read("Kinds"), set.WithResults({2, 2, 1}).Bytes());
+    QCOMPARE(run.State("Kinds"), QStringLiteral("Finished 3/3"));
 }
 
 void TestSetRunsTest::stopByClosingThenGoResumes_data() {
@@ -390,6 +465,78 @@ void TestSetRunsTest::directionChoosesTheLanguage() {
     run.Answer(*w, false);
     QVERIFY(run.Back());
     QCOMPARE(run.Read("Dir"), set.WithResults({2}).Bytes());
+}
+
+void TestSetRunsTest::directionOfWordAndSynonymItems_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("src");
+    QTest::addColumn<int>("tgt");
+    QTest::newRow("word, direction 1") << lextest::kWordItem << 1 << 1 << 11;
+    QTest::newRow("word, direction 2") << lextest::kWordItem << 2 << 11 << 1;
+    QTest::newRow("synonym, direction 1") << lextest::kSynonymItem << 1 << 1 << 11;
+    QTest::newRow("synonym, direction 2") << lextest::kSynonymItem << 2 << 11 << 1;
+}
+
+void TestSetRunsTest::directionOfWordAndSynonymItems() {
+    QFETCH(int, kind);
+    QFETCH(int, direction);
+    QFETCH(int, src);
+    QFETCH(int, tgt);
+    SetRun run;
+    const bool word = kind == lextest::kWordItem;
+    const SetFile set(
+        "Way",
+        {lextest::Item(kind, direction, word ? std::vector<int>{kAnimals} : std::vector<int>{})});
+    run.Write("Way", set);
+    QVERIFY(run.Open(1, 11));
+    QVERIFY(run.Select("Way"));
+    run.Go();
+    QCOMPARE(lex::SrcLang, src);
+    QCOMPARE(lex::TgtLang, tgt);
+    // The question is one of the language asked, answered in the other (the word test) or
+    // in the same (the synonym test); the answer list takes that language's font.
+    if (word) {
+        auto* w = run.Asked<TfrmTWord>(lex::frmTWord);
+        QVERIFY(w);
+        QCOMPARE(w->ComboLang(QStringLiteral("cbWord2")), tgt);
+        QVERIFY(run.Answer(*w, true));
+    } else {
+        auto* w = run.Asked<TfrmTSyn>(lex::frmTSyn);
+        QVERIFY(w);
+        QCOMPARE(w->ComboLang(QStringLiteral("cbSyn")), src);
+        QVERIFY(run.Answer(*w));
+    }
+    QVERIFY(run.Back());
+    QVERIFY(!lex::TestSetRunning);
+    QCOMPARE(run.Read("Way"), set.WithResults({1}).Bytes());
+}
+
+void TestSetRunsTest::wordItemWithoutAnEntry() {
+    SetRun run;
+    // No verb is about time.
+    const SetFile set(
+        "None", {lextest::Item(lextest::kWordItem, 1, {kTime}, kVerb), SentenceItem({kFood})});
+    run.Write("None", set);
+    QVERIFY(run.Open());
+    QVERIFY(run.Select("None"));
+    lextest::AnswerBoxesInAdvance(1);
+    run.Go();
+    // Message 61 in its box; the window closed itself and was never shown; the run stops.
+    QCOMPARE(lextest::NoQuestionBoxes(), 1);
+    QVERIFY(!lex::TWordOpen);
+    auto* w = dynamic_cast<TfrmTWord*>(lex::frmTWord.data());
+    QVERIFY(!w || (w->Closed() && !w->isVisible()));
+    QVERIFY(lex::TestSetStop);
+    // Back from the box in the test-set window: the run ends with nothing booked, and the
+    // sentence item is not asked.
+    QVERIFY(lextest::Activate(run.menu));
+    QVERIFY(run.Back());
+    QVERIFY(!lex::TestSetRunning);
+    QVERIFY(NoTestWindowOpen());
+    QVERIFY(lextest::SentenceWindow() == nullptr);
+    QCOMPARE(run.Read("None"), set.Bytes());
+    QCOMPARE(run.State("None"), QStringLiteral("Not started 0/2"));
 }
 
 void TestSetRunsTest::sentenceItemWithoutAMatchingSentence_data() {

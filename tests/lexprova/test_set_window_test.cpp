@@ -338,7 +338,7 @@ void TestSetWindowTest::titlePaintedOnlyInInterfaceLanguage6() {
     lex::ShowTestWindow(lex::TestKind::Sentence);
     lex::TfrmTSnt* snt = lextest::SentenceWindow();
     QVERIFY(snt);
-    QCOMPARE(snt->systemCaption().isEmpty(), ui == 11);
+    QCOMPARE(snt->systemCaption().isEmpty(), lex::FontCharset[ui] > 1);
     QCOMPARE(w->systemCaption().isEmpty(), painted);
 }
 

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "answer_windows.h"
 #include "code_page.h"
 #include "combo_item_drawer.h"
 #include "identity.h"
@@ -225,6 +226,7 @@ void TSntTest::gapsLaidOutAndJudged() {
         QCOMPARE(w->cbAnswer3->x(), 720);
         QCOMPARE(w->lbAnswer3->x(), 720);
         QCOMPARE(w->lbSent4->x(), 840);
+        QCOMPARE(lextest::Overlaps(*w), QStringList{});
 
         const int asked = lex::CntAsked;
         lextest::AnswerSentence(*w, right);
@@ -234,6 +236,7 @@ void TSntTest::gapsLaidOutAndJudged() {
         QVERIFY(!w->lblRes1->isVisible());
         QCOMPARE(w->ResultKind(), right ? lex::BitBtnKind::OK : lex::BitBtnKind::Cancel);
         QCOMPARE(w->btnRes->text(), right ? QStringLiteral("Right!") : "Wrong! - " + sentence);
+        QCOMPARE(lextest::Overlaps(*w), QStringList{});
         QTest::mouseClick(w->btnRes, Qt::LeftButton);
     }
     QCOMPARE(lex::CntRight, 1);
