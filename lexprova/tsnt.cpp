@@ -11,6 +11,7 @@
 #include "labels.h"
 #include "languages.h"
 #include "random_below.h"
+#include "row_flow.h"
 #include "test_state.h"
 #include "ui_texts.h"
 
@@ -19,9 +20,6 @@ namespace lex {
 namespace {
 
 constexpr int kStatusTop = 115;
-// The least room between a filter label and its box, and between a box and the next label.
-constexpr int kLabelSpace = 2;
-constexpr int kPairSpace = 15;
 // Rows a gap box drops down: its options all at once.
 constexpr int kGapRows = 8;
 
@@ -81,7 +79,10 @@ void TfrmTSnt::CreateOwnControls() {
 void TfrmTSnt::PlaceFrameControls() {
     // The filter row: category, sentence type, level (placed with their texts).
     SetLeftEdge(lblCat, 0);
+    cbCat->move(56, 0);
     lblType->setGeometry(216, 0, lblType->width(), ComboHeight);
+    cbType->move(248, 0);
+    cbLevel->move(448, 0);
 
     btnRes->setGeometry(0, 64, ShortResultWidth, ButtonHeight);
     lblRes1->move(112, 72);
@@ -130,24 +131,14 @@ void TfrmTSnt::BuildOwnTexts() {
 }
 
 void TfrmTSnt::PlaceFilterRow() {
-    // Each pair at its designed place; a label whose text is wider than the room the design
-    // gives it pushes its box, and the pairs after it, to the right.
-    struct Pair {
-        QLabel* label;
-        int labelLeft;
-        QComboBox* box;
-        int boxLeft;
-    };
-    const Pair row[] = {
-        {lblCat, 0, cbCat, 56}, {lblType, 216, cbType, 248}, {lblLevel, 408, cbLevel, 448}};
-    int pushed = 0;
-    for (const Pair& p : row) {
-        const int labelLeft = std::max(p.labelLeft, pushed);
-        p.label->move(labelLeft, 0);
-        const int boxLeft = std::max(p.boxLeft, labelLeft + p.label->width() + kLabelSpace);
-        p.box->move(boxLeft, 0);
-        pushed = boxLeft + p.box->width() + kPairSpace;
-    }
+    // Each control at its designed place, unless the one before it reaches that far (a
+    // label whose text is wider than the room the design gives it): the box after it, and
+    // the pairs after that, move to the right. The boxes keep their width.
+    KeepRightOf(static_cast<QWidget*>(cbCat), 56, lblCat);
+    KeepRightOf(lblType, 216, cbCat);
+    KeepRightOf(static_cast<QWidget*>(cbType), 248, lblType);
+    KeepRightOf(lblLevel, 408, cbType);
+    KeepRightOf(static_cast<QWidget*>(cbLevel), 448, lblLevel);
 }
 
 void TfrmTSnt::SetAnswerFonts() {

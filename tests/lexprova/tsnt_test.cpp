@@ -140,24 +140,22 @@ void TSntTest::filterRowKeepsItsOrder() {
     folder.dir.Write("Lexdualenru.INI", "[Lexdualenru]\r\nLang=" + std::to_string(ui) + "\r\n");
     TfrmTSnt* w = OpenSentences(folder);
     QVERIFY(w);
-    // Each label at its designed place and its box after it, at the box's designed place
-    // unless the label's text needs more room: no text is covered.
+    // Each label and box at its designed place unless the control before it reaches that
+    // far: then 6 pixels after it. No text is covered; the boxes keep their width.
     const struct {
-        QLabel* label;
-        int labelLeft;
-        QComboBox* box;
-        int boxLeft;
-    } row[] = {{w->lblCat, 0, w->cbCat, 56},
-               {w->lblType, 216, w->cbType, 248},
-               {w->lblLevel, 408, w->cbLevel, 448}};
-    int pushed = 0; // where the pair after a box may start
-    for (const auto& p : row) {
-        QCOMPARE(p.label->width(), TextWidth(p.label));
-        QCOMPARE(p.label->x(), std::max(p.labelLeft, pushed));
-        QCOMPARE(p.box->x(), std::max(p.boxLeft, p.label->geometry().right() + 3));
-        QCOMPARE(p.box->y(), 0);
-        QCOMPARE(p.box->width(), 145);
-        pushed = p.box->geometry().right() + 1 + 15;
+        QWidget* control;
+        int designLeft;
+    } row[] = {{w->lblCat, 0},   {w->cbCat, 56},     {w->lblType, 216},
+               {w->cbType, 248}, {w->lblLevel, 408}, {w->cbLevel, 448}};
+    int pushed = 0; // where the control after the one before may start
+    for (const auto& c : row) {
+        if (auto* label = qobject_cast<QLabel*>(c.control))
+            QCOMPARE(label->width(), TextWidth(label));
+        else
+            QCOMPARE(c.control->width(), 145);
+        QCOMPARE(c.control->x(), std::max(c.designLeft, pushed));
+        QCOMPARE(c.control->y(), 0);
+        pushed = c.control->geometry().right() + 1 + 6;
     }
     QVERIFY(pushed < w->lblNotice->x());
 }
