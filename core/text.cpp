@@ -1,7 +1,12 @@
 #include "text.h"
 
+#include <bit>
 #include <climits>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "errors.h"
 #include "logs.h"
@@ -18,15 +23,39 @@ bool IsBlank(std::string_view text) {
 
 namespace {
 
-// More than 30 separators in one text are reported, once per split.
-void ReportSeparators(int n, std::string_view text) {
-    if (n <= 30) return;
+// Hashes texts and views alike, so that the set below is searched without a copy.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// The lines whose separator warning was written once in this run.
+std::unordered_set<std::string, TextHash, std::equal_to<>> g_reportedOnce;
+
+void WriteSeparatorWarning(int n, std::string_view text) {
     std::string report = "SplitString>30 (" + std::to_string(n) + ")iString:";
     report.append(text);
     LogWarning(99, 99999, "W", report);
 }
 
 } // namespace
+
+// More than 30 separators in one text are reported, once per split.
+void ReportSeparators(int n, std::string_view text) {
+    if (n <= 30) return;
+    if (!g_reportedOnce.empty() && g_reportedOnce.contains(text)) return;
+    WriteSeparatorWarning(n, text);
+}
+
+void ReportSeparatorsOnce(int n, std::string_view text) {
+    if (n <= 30) return;
+    if (!g_reportedOnce.emplace(text).second) return;
+    WriteSeparatorWarning(n, text);
+}
+
+void ForgetReportedSeparators() {
+    g_reportedOnce.clear();
+}
 
 void SplitString(std::string_view text, char separator, std::span<std::string> parts) {
     for (auto& p : parts)
@@ -44,21 +73,50 @@ void SplitString(std::string_view text, char separator, std::span<std::string> p
     ReportSeparators(n, text);
 }
 
-void SplitView(std::string_view text, char separator, std::span<std::string_view> parts) {
-    for (auto& p : parts)
-        p = {};
-    const size_t slots = parts.size();
-    size_t n = 0;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find(separator, start);
-        if (n < slots)
-            parts[n] = text.substr(start, end == std::string_view::npos ? end : end - start);
-        if (end == std::string_view::npos) break;
-        ++n;
-        start = end + 1;
+// Calls found(i) for each position i of text that holds c, in order. Eight bytes are looked
+// at a time: a byte of x = word ^ (c in every byte) is zero exactly where the word holds c,
+// and ((x & 0x7F..) + 0x7F..) | x has the top bit of each byte set exactly where x is not
+// zero (no carry crosses a byte).
+template <class Found> void ForEachChar(std::string_view text, char c, Found found) {
+    const char* const p = text.data();
+    const size_t size = text.size();
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+        const uint64_t pattern = 0x0101010101010101ull * static_cast<unsigned char>(c);
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            const uint64_t x = word ^ pattern;
+            uint64_t hits = ~(((x & low7) + low7) | x) & ~low7;
+            while (hits) {
+                found(i + static_cast<size_t>(std::countr_zero(hits)) / 8);
+                hits &= hits - 1;
+            }
+        }
     }
-    ReportSeparators(static_cast<int>(n), text);
+    for (; i < size; ++i)
+        if (p[i] == c) found(i);
+}
+
+int SplitViewQuiet(std::string_view text, char separator, std::span<std::string_view> parts) {
+    const size_t slots = parts.size();
+    size_t n = 0;     // separators so far
+    size_t start = 0; // where part n begins
+    ForEachChar(text, separator, [&](size_t at) {
+        if (n < slots) parts[n] = text.substr(start, at - start);
+        ++n;
+        start = at + 1;
+    });
+    // The last part, then the parts the text does not reach.
+    if (n < slots) parts[n] = text.substr(start);
+    for (size_t k = n + 1; k < slots; ++k)
+        parts[k] = {};
+    return static_cast<int>(n);
+}
+
+void SplitView(std::string_view text, char separator, std::span<std::string_view> parts) {
+    ReportSeparators(SplitViewQuiet(text, separator, parts), text);
 }
 
 int CountChar(std::string_view text, char c) {
@@ -94,6 +152,20 @@ bool EqualsNoCaseAscii(std::string_view a, std::string_view b) {
 }
 
 bool TryStrToInt(std::string_view text, int32_t& value) {
+    // The data files' numbers are a few plain digits.
+    if (!text.empty() && text.size() <= 9) {
+        int32_t v = 0;
+        size_t k = 0;
+        for (; k < text.size(); ++k) {
+            const auto d = static_cast<unsigned>(text[k] - '0');
+            if (d > 9) break;
+            v = v * 10 + static_cast<int32_t>(d);
+        }
+        if (k == text.size()) {
+            value = v;
+            return true;
+        }
+    }
     size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
