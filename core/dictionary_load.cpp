@@ -4,9 +4,11 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dictionary.h"
 #include "entry.h"
+#include "entry_key_list.h"
 #include "errors.h"
 #include "host.h"
 #include "identity.h"
@@ -56,13 +58,23 @@ void ShowTitle(SplashView& splash) {
     splash.SetLabel1(title);
 }
 
-// The state of one load between two entry lines.
+// The state of one load between two entry lines. The strings are reused from line to line.
 struct LoadState {
     int L = 0;
     int n = 0;         // entries kept so far
     EntryKeyList keys; // keys[i]: the entry key of Words[L][i], i = 1..n
     std::string prevEntryKey;
     std::string prevSortKey;
+    // The sort key of the headword of Words[L][n], the last entry kept.
+    std::string lastWordKey;
+    // The current line: its fields, its headword's sort key, that of its whole headword
+    // field where the two may differ, and its entry key.
+    LoadFields fields;
+    std::string wordKey, fieldKey, entryKey;
+    // The last line whose parse the tables of L would hold had each line been parsed in
+    // full; a merge parses into them itself.
+    std::string_view unparsed;
+    bool pending = false;
 };
 
 void LogOrderBreak(int L, int n) {
@@ -72,44 +84,87 @@ void LogOrderBreak(int L, int n) {
     LogWarning(L, n, "S", Words[L][n]);
 }
 
+// Whether the entries of L are filtered by their translation into B.
+bool PairFilters(int L) {
+    return LangA >= 1 && LangB >= 1 && LangB <= NumLangs && L == LangA;
+}
+
+// The one parse of an entry line. A number that cannot be converted stops the load, with
+// the tables of L as a full parse of the line leaves them.
+void ParseLine(LoadState& s, std::string_view line) {
+    try {
+        ParseLoadFields(line, PairFilters(s.L) ? LangB : 0, s.fields);
+    } catch (const ConversionError&) {
+        CurWord[s.L].assign(line);
+        LoadEntry(s.L); // raises the same error
+        throw;
+    }
+    s.unparsed = line;
+    s.pending = true;
+}
+
 void HandleEntryLine(LoadState& s, std::string_view line) {
     const int L = s.L;
     ++s.n;
     if (SplashView* splash = ShownSplash()) {
-        splash->SetProgress2(std::to_string(s.n) + "/" + std::to_string(ProgressMax));
-        splash->SetBarPos(s.n);
+        splash->SetLoadProgress(s.n, ProgressMax);
         ProcessPendingMessages();
     }
     Store(Words[L], s.n, line);
-    CurWord[L].assign(line);
-    LoadEntry(L);
+    ParseLine(s, line);
+    const LoadFields& f = s.fields;
 
     // Entries of language A without a translation into B are of no use to the pair.
-    if (LangA >= 1 && LangB >= 1 && LangB <= NumLangs && L == LangA &&
-        IsBlank(Trans[L][LangB][1])) {
+    if (PairFilters(L) && IsBlank(f.firstTrans)) {
         --s.n;
         return;
     }
 
-    std::string entryKey = EntryKey(L, line);
-    if (s.prevEntryKey.empty()) s.prevEntryKey = entryKey;
-    const bool merged = s.n > 1 && s.prevEntryKey == entryKey;
-    if (merged) MergeEntry(L, Words[L][s.n], s.n);
+    // The entry key is built on the sort key of the whole headword field, which is the
+    // headword's own unless a variant or mark follows a headword that begins with "(".
+    SortKeyInto(L, f.word, s.wordKey);
+    const std::string* fieldKey = &s.wordKey;
+    if (f.word.size() != f.field[0].size() && f.field[0][0] == '(') {
+        SortKeyInto(L, f.field[0], s.fieldKey);
+        fieldKey = &s.fieldKey;
+    }
+    EntryKeyInto(L, *fieldKey, f.field[1], f.field[2], f.field[3], s.entryKey);
+    if (s.prevEntryKey.empty()) s.prevEntryKey = s.entryKey;
+    const int order = s.prevEntryKey.compare(s.entryKey);
+    const bool merged = s.n > 1 && order == 0;
+    if (merged) {
+        MergeEntry(L, Words[L][s.n], s.n);
+        s.pending = false;
+    }
 
-    std::string sortKey = SortKey(L, EntryWord[L]);
+    // The order check takes the sort key of the headword of the entry as it stands: after
+    // a merge that is the earlier entry's, whose place the merged line took.
+    const std::string& sortKey = merged ? s.lastWordKey : s.wordKey;
     if (s.prevSortKey.empty()) s.prevSortKey = sortKey;
-    if (!NeedsSort[L] && (s.prevSortKey > sortKey || s.prevEntryKey > entryKey)) {
+    if (!NeedsSort[L] && (s.prevSortKey > sortKey || order > 0)) {
         NeedsSort[L] = true;
         LogOrderBreak(L, s.n);
     }
-    s.prevEntryKey.assign(entryKey);
-    s.prevSortKey.swap(sortKey);
+    s.prevSortKey.assign(sortKey);
+    // The merged line carries the later entry's headword.
+    s.lastWordKey.swap(s.wordKey);
 
     // A merged line's categories may stand in other positions than either line's.
+    // The merged line begins with the later entry's headword, as the line does.
+    const bool note = line.starts_with('(');
     if (merged)
-        s.keys.Set(s.n, EntryKey(L, Words[L][s.n]));
+        s.keys.Set(s.n, EntryKey(L, Words[L][s.n]), note);
     else
-        s.keys.Set(s.n, entryKey);
+        s.keys.Set(s.n, s.entryKey, note);
+    s.prevEntryKey.swap(s.entryKey);
+}
+
+// The tables of L as a full parse of every line would have left them.
+void ParseLast(LoadState& s) {
+    if (!s.pending) return;
+    CurWord[s.L].assign(s.unparsed);
+    LoadEntry(s.L);
+    s.pending = false;
 }
 
 } // namespace
@@ -151,6 +206,8 @@ int32_t ReadRecordCount(int L) {
 }
 
 void LoadDictionary(int L) {
+    // The table is about to change: lookups go by the index alone until it is built again.
+    DropEntryKeys(L);
     const std::string& path = DictFileNames[L];
     if (!FileExists(path)) CreateEmptyFile(path);
     ProgressMax = ReadRecordCount(L);
@@ -172,6 +229,8 @@ void LoadDictionary(int L) {
 
     LoadState state;
     state.L = L;
+    // Most entry keys are 30 characters of headword and 14 of numbers.
+    state.keys.Reserve(std::min(ProgressMax, MaxWords), WordKeyLen + 14);
     std::string_view prevLine; // into the reader's buffer, which holds the whole file
     bool aside = false;
     int asideCount = 0;
@@ -195,10 +254,12 @@ void LoadDictionary(int L) {
     const int n = state.n;
     WordCount[L] = n;
     Words[L].resize(static_cast<size_t>(n) + 1);
+    ParseLast(state);
     SaveAllowed[L] = true;
     state.keys.Truncate(n);
     CheckOrder(L, state.keys);
     BuildIndex(L);
+    KeepEntryKeys(L, std::move(state.keys));
     NeedsSort[L] = false;
     SaveAllowed[L] = false;
     UsedWord[L].assign(static_cast<size_t>(n) + 1, false);

@@ -11,6 +11,7 @@
 #include "entry.h"
 #include "host.h"
 #include "identity.h"
+#include "key_index.h"
 #include "sort_key.h"
 #include "ui_texts.h"
 
@@ -71,29 +72,48 @@ uint64_t KeyHead(std::string_view key) {
 EntryKeyList KeysOf(int L) {
     EntryKeyList keys;
     for (int i = 1; i <= WordCount[L]; ++i)
-        keys.Set(i, EntryKey(L, Words[L][i]));
+        keys.Set(i, EntryKey(L, Words[L][i]), Words[L][i].starts_with('('));
     return keys;
+}
+
+// The sort's work tables, kept from one sort to the next.
+struct SortWork {
+    std::vector<SortItem> order, spare;
+    std::vector<int32_t> from; // from[d]: the position whose line goes to position d
+    EntryKeyList keys;
+};
+
+SortWork& Work() {
+    static SortWork work;
+    return work;
+}
+
+// Puts lines[1..count] into the order that from gives, moving each line once along the
+// cycles of the permutation; from is used up.
+void Permute(std::vector<std::string>& lines, std::vector<int32_t>& from, int count) {
+    for (int d = 1; d <= count; ++d) {
+        if (from[d] == d) continue;
+        std::string first = std::move(lines[d]);
+        int at = d;
+        while (from[at] != d) {
+            const int next = from[at];
+            lines[at] = std::move(lines[next]);
+            from[at] = at;
+            at = next;
+        }
+        lines[at] = std::move(first);
+        from[at] = at;
+    }
 }
 
 } // namespace
 
-void EntryKeyList::Set(int i, std::string_view key) {
-    Truncate(i - 1);
-    bytes_.append(key);
-    end_.push_back(static_cast<uint32_t>(bytes_.size()));
-}
-
-void EntryKeyList::Truncate(int count) {
-    if (count < 0 || count >= Count()) return;
-    end_.resize(static_cast<size_t>(count) + 1);
-    bytes_.resize(end_.back());
-}
-
 void CheckOrder(int L) {
-    CheckOrder(L, KeysOf(L));
+    EntryKeyList keys = KeysOf(L);
+    CheckOrder(L, keys);
 }
 
-void CheckOrder(int L, const EntryKeyList& keys) {
+void CheckOrder(int L, EntryKeyList& keys) {
     const int count = WordCount[L];
     if (keys.Count() < count) return CheckOrder(L); // keys missing: compute them all
     SaveEntries();
@@ -106,16 +126,18 @@ void CheckOrder(int L, const EntryKeyList& keys) {
 }
 
 void SortDictionary(int L) {
-    SortDictionary(L, KeysOf(L));
+    EntryKeyList keys = KeysOf(L);
+    SortDictionary(L, keys);
 }
 
 // A stable sort by entry key, each key computed once: equal keys keep their order, so the
 // result is the order that repeated exchanges of out-of-order neighbours give. The entries
 // are first put in the order of their keys' first eight bytes, one stable counting pass per
-// byte from the last to the first; runs of entries whose first eight bytes agree are then
-// sorted by their whole keys, stably.
-void SortDictionary(int L, const EntryKeyList& key) {
+// eleven bits from the last to the first; runs of entries whose first eight bytes agree are
+// then sorted by their whole keys, stably. Then the keys and the lines are put in that order.
+void SortDictionary(int L, EntryKeyList& key) {
     if (key.Count() < WordCount[L]) return SortDictionary(L);
+    DropEntryKeys(L);
     std::array<std::string, EntrySlots> savedCur, savedWord;
     for (int T = 1; T <= LangCount; ++T) {
         savedCur[T] = CurWord[T];
@@ -126,31 +148,35 @@ void SortDictionary(int L, const EntryKeyList& key) {
     SortProgress progress(SplashShown && Splash != nullptr);
     progress.Start(L, count);
 
-    std::vector<SortItem> order(count), spare(count);
+    SortWork& work = Work();
+    std::vector<SortItem>& order = work.order;
+    std::vector<SortItem>& spare = work.spare;
+    order.resize(count);
+    spare.resize(count);
     for (int i = 0; i < count; ++i)
         order[i] = SortItem{KeyHead(key[i + 1]), i + 1};
 
+    constexpr int DigitBits = 11;
+    constexpr uint64_t DigitMask = (uint64_t{1} << DigitBits) - 1;
     int pass = 0;
-    for (int shift = 0; shift < 64; shift += 8) {
-        std::array<int, 257> next{}; // next[b + 1]: how many items have byte b
+    for (int shift = 0; shift < 64; shift += DigitBits) {
+        std::array<int, DigitMask + 2> next{}; // next[d + 1]: how many items have digit d
         for (const SortItem& item : order)
-            ++next[((item.head >> shift) & 0xFF) + 1];
-        // A byte that all keys share changes no order.
+            ++next[((item.head >> shift) & DigitMask) + 1];
+        // A digit that all keys share changes no order.
         if (std::find(next.begin(), next.end(), count) != next.end()) continue;
-        for (int b = 1; b <= 256; ++b)
-            next[b] += next[b - 1];
-        ++pass;
-        for (int i = 0; i < count; ++i) {
-            spare[next[(order[i].head >> shift) & 0xFF]++] = order[i];
-            progress.Step(pass, i + 1, count);
-        }
+        for (size_t d = 1; d < next.size(); ++d)
+            next[d] += next[d - 1];
+        for (const SortItem& item : order)
+            spare[next[(item.head >> shift) & DigitMask]++] = item;
         order.swap(spare);
+        progress.Step(++pass, count, count);
     }
 
-    ++pass;
     const auto byKey = [&key](const SortItem& x, const SortItem& y) {
         return key[x.index] < key[y.index];
     };
+    ++pass;
     for (int lo = 0; lo < count;) {
         int hi = lo + 1;
         while (hi < count && order[hi].head == order[lo].head)
@@ -160,12 +186,14 @@ void SortDictionary(int L, const EntryKeyList& key) {
         lo = hi;
     }
 
-    // The lines in their new order.
-    std::vector<std::string> lines(count);
-    for (int i = 0; i < count; ++i)
-        lines[i] = std::move(Words[L][order[i].index]);
-    for (int i = 0; i < count; ++i)
-        Words[L][i + 1] = std::move(lines[i]);
+    work.keys.Clear();
+    work.from.resize(static_cast<size_t>(count) + 1);
+    for (int i = 0; i < count; ++i) {
+        work.keys.Set(i + 1, key[order[i].index], key.Note(order[i].index));
+        work.from[i + 1] = order[i].index;
+    }
+    key.Swap(work.keys);
+    Permute(Words[L], work.from, count);
 
     for (int T = 1; T <= LangCount; ++T)
         CurWord[T] = savedCur[T];
