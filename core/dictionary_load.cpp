@@ -150,12 +150,11 @@ void HandleEntryLine(LoadState& s, std::string_view line) {
     s.lastWordKey.swap(s.wordKey);
 
     // A merged line's categories may stand in other positions than either line's.
-    // The merged line begins with the later entry's headword, as the line does.
-    const bool note = line.starts_with('(');
+    const std::string& stored = Words[L][s.n];
     if (merged)
-        s.keys.Set(s.n, EntryKey(L, Words[L][s.n]), note);
+        s.keys.Set(s.n, EntryKey(L, stored), LineKeyDiffers(L, stored));
     else
-        s.keys.Set(s.n, s.entryKey, note);
+        s.keys.Set(s.n, s.entryKey, LineKeyDiffers(L, stored));
     s.prevEntryKey.swap(s.entryKey);
 }
 

@@ -18,12 +18,12 @@ namespace {
 
 constexpr int Cells = 10; // per block, row and cell
 
-// The entry keys of a language's table, and the entries whose line begins with "(": only for
-// those can the sort key of the whole line differ from that of its headword field.
+// The entry keys of a language's table, and the entries whose whole line has another sort
+// key than its headword field.
 struct KeptKeys {
     bool kept = false;
     EntryKeyList keys;
-    std::vector<int32_t> notes; // ascending positions
+    std::vector<int32_t> differing; // ascending positions
 };
 std::array<KeptKeys, NumLangs + 1> g_kept;
 
@@ -65,8 +65,8 @@ std::array<Byte, MaxCats + 1> Reduced(int L, const std::array<Byte, MaxCats + 1>
 // field, cut or padded with blanks to 30 characters. When the wanted key has no character
 // at or below the blank in its first 30, every entry whose key is below that part (padded
 // with zero bytes) has a headword key below the wanted key, and so has its whole line unless
-// the line begins with "(". The scan from start passes over such entries without stopping,
-// so it may begin after the last of them, but not after an entry with a note.
+// the two keys differ. The scan from start passes over such entries without stopping, so it
+// may begin after the last of them, but not after an entry whose line key differs.
 int SkipBelow(int L, const std::string& key, int start) {
     const KeptKeys& kept = g_kept[L];
     const int count = EntryCount(L);
@@ -86,8 +86,8 @@ int SkipBelow(int L, const std::string& key, int start) {
         else
             hi = mid;
     }
-    const auto note = std::lower_bound(kept.notes.begin(), kept.notes.end(), start);
-    if (note != kept.notes.end() && *note < lo) lo = *note;
+    const auto odd = std::lower_bound(kept.differing.begin(), kept.differing.end(), start);
+    if (odd != kept.differing.end() && *odd < lo) lo = *odd;
     return lo;
 }
 
@@ -100,9 +100,9 @@ void KeepEntryKeys(int L, EntryKeyList&& keys) {
     const int count = EntryCount(L);
     if (keys.Count() != count) return;
     kept.keys.Swap(keys);
-    kept.notes.clear();
+    kept.differing.clear();
     for (int i = 1; i <= count; ++i)
-        if (kept.keys.Note(i)) kept.notes.push_back(i);
+        if (kept.keys.LineKeyDiffers(i)) kept.differing.push_back(i);
     kept.kept = true;
 }
 

@@ -72,7 +72,7 @@ uint64_t KeyHead(std::string_view key) {
 EntryKeyList KeysOf(int L) {
     EntryKeyList keys;
     for (int i = 1; i <= WordCount[L]; ++i)
-        keys.Set(i, EntryKey(L, Words[L][i]), Words[L][i].starts_with('('));
+        keys.Set(i, EntryKey(L, Words[L][i]), LineKeyDiffers(L, Words[L][i]));
     return keys;
 }
 
@@ -189,7 +189,7 @@ void SortDictionary(int L, EntryKeyList& key) {
     work.keys.Clear();
     work.from.resize(static_cast<size_t>(count) + 1);
     for (int i = 0; i < count; ++i) {
-        work.keys.Set(i + 1, key[order[i].index], key.Note(order[i].index));
+        work.keys.Set(i + 1, key[order[i].index], key.LineKeyDiffers(order[i].index));
         work.from[i + 1] = order[i].index;
     }
     key.Swap(work.keys);

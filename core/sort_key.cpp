@@ -210,6 +210,11 @@ std::string EntryKey(int L, std::string_view line) {
     return key;
 }
 
+bool LineKeyDiffers(int L, std::string_view line) {
+    if (!line.starts_with('(')) return false;
+    return SortKey(L, line) != SortKey(L, line.substr(0, line.find(SepField)));
+}
+
 void SortUniqueByKey(int L, std::span<std::string> list) {
     if (list.size() < 2) return;
     std::vector<std::string> keys(list.size());

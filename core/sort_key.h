@@ -22,6 +22,11 @@ std::string EntryKey(int L, std::string_view line);
 void EntryKeyInto(int L, std::string_view wordKey, std::string_view field1, std::string_view field2,
                   std::string_view field3, std::string& key);
 
+// Whether the sort key of a whole entry line differs from that of its field 0 (the headword
+// field). Only a line that begins with "(" can: the leading note that the key drops is looked
+// for in the whole text.
+bool LineKeyDiffers(int L, std::string_view line);
+
 // Sorts list[0..lastIndex] by sort key in place, each key once, blanks to the end
 // (lastIndex = list.size() - 1).
 void SortUniqueByKey(int L, std::span<std::string> list);
