@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,10 +60,14 @@ void ShowTitle(SplashView& splash) {
 }
 
 // The state of one load between two entry lines. The strings are reused from line to line.
+// The entries kept so far are views of the file's lines, and of merged lines kept here; they
+// go into Words[L] once they are in order, each line copied once.
 struct LoadState {
     int L = 0;
-    int n = 0;         // entries kept so far
-    EntryKeyList keys; // keys[i]: the entry key of Words[L][i], i = 1..n
+    int n = 0;                           // entries kept so far
+    std::vector<std::string_view> lines; // lines[i]: entry i, i = 1..n
+    std::deque<std::string> merged;      // the merged lines that lines[] shows
+    EntryKeyList keys;                   // keys[i]: the entry key of lines[i]
     std::string prevEntryKey;
     std::string prevSortKey;
     // The sort key of the headword of Words[L][n], the last entry kept.
@@ -71,17 +76,36 @@ struct LoadState {
     // field where the two may differ, and its entry key.
     LoadFields fields;
     std::string wordKey, fieldKey, entryKey;
+    std::string later, earlier; // the two lines of a merge
     // The last line whose parse the tables of L would hold had each line been parsed in
     // full; a merge parses into them itself.
     std::string_view unparsed;
     bool pending = false;
 };
 
-void LogOrderBreak(int L, int n) {
-    LogEvent(L, n - 1, "*", Words[L][n - 1]);
-    LogWarning(L, n - 1, "S", Words[L][n - 1]);
-    LogEvent(L, n, "*", Words[L][n]);
-    LogWarning(L, n, "S", Words[L][n]);
+void LogOrderBreak(const LoadState& s) {
+    const int L = s.L, n = s.n;
+    LogEvent(L, n - 1, "*", s.lines[n - 1]);
+    LogWarning(L, n - 1, "S", s.lines[n - 1]);
+    LogEvent(L, n, "*", s.lines[n]);
+    LogWarning(L, n, "S", s.lines[n]);
+}
+
+// The current line becomes entry n.
+void Keep(LoadState& s, std::string_view line) {
+    if (static_cast<size_t>(s.n) >= s.lines.size()) s.lines.resize(s.n + 1);
+    s.lines[s.n] = line;
+}
+
+// Merges the current line into the entry before it, whose place the merged line takes.
+void Merge(LoadState& s, std::string_view line) {
+    s.later.assign(line);
+    s.earlier.assign(s.lines[s.n - 1]);
+    MergeWithEarlier(s.L, s.later, s.earlier);
+    --s.n;
+    s.merged.push_back(CurWord[0]);
+    s.lines[s.n] = s.merged.back();
+    s.pending = false;
 }
 
 // Whether the entries of L are filtered by their translation into B.
@@ -110,7 +134,7 @@ void HandleEntryLine(LoadState& s, std::string_view line) {
         splash->SetLoadProgress(s.n, ProgressMax);
         ProcessPendingMessages();
     }
-    Store(Words[L], s.n, line);
+    Keep(s, line);
     ParseLine(s, line);
     const LoadFields& f = s.fields;
 
@@ -132,10 +156,7 @@ void HandleEntryLine(LoadState& s, std::string_view line) {
     if (s.prevEntryKey.empty()) s.prevEntryKey = s.entryKey;
     const int order = s.prevEntryKey.compare(s.entryKey);
     const bool merged = s.n > 1 && order == 0;
-    if (merged) {
-        MergeEntry(L, Words[L][s.n], s.n);
-        s.pending = false;
-    }
+    if (merged) Merge(s, line);
 
     // The order check takes the sort key of the headword of the entry as it stands: after
     // a merge that is the earlier entry's, whose place the merged line took.
@@ -143,14 +164,14 @@ void HandleEntryLine(LoadState& s, std::string_view line) {
     if (s.prevSortKey.empty()) s.prevSortKey = sortKey;
     if (!NeedsSort[L] && (s.prevSortKey > sortKey || order > 0)) {
         NeedsSort[L] = true;
-        LogOrderBreak(L, s.n);
+        LogOrderBreak(s);
     }
     s.prevSortKey.assign(sortKey);
     // The merged line carries the later entry's headword.
     s.lastWordKey.swap(s.wordKey);
 
     // A merged line's categories may stand in other positions than either line's.
-    const std::string& stored = Words[L][s.n];
+    const std::string_view stored = s.lines[s.n];
     if (merged)
         s.keys.Set(s.n, EntryKey(L, stored), LineKeyDiffers(L, stored));
     else
@@ -230,6 +251,7 @@ void LoadDictionary(int L) {
     state.L = L;
     // Most entry keys are 30 characters of headword and 14 of numbers.
     state.keys.Reserve(std::min(ProgressMax, MaxWords), WordKeyLen + 14);
+    state.lines.reserve(static_cast<size_t>(std::min(ProgressMax, MaxWords)) + 1);
     std::string_view prevLine; // into the reader's buffer, which holds the whole file
     bool aside = false;
     int asideCount = 0;
@@ -252,11 +274,14 @@ void LoadDictionary(int L) {
 
     const int n = state.n;
     WordCount[L] = n;
-    Words[L].resize(static_cast<size_t>(n) + 1);
     ParseLast(state);
     SaveAllowed[L] = true;
     state.keys.Truncate(n);
-    CheckOrder(L, state.keys);
+    state.lines.resize(static_cast<size_t>(n) + 1);
+    CheckOrder(L, state.keys, state.lines);
+    Words[L].resize(static_cast<size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i)
+        Words[L][i].assign(state.lines[i]);
     BuildIndex(L);
     KeepEntryKeys(L, std::move(state.keys));
     NeedsSort[L] = false;

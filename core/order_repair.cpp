@@ -90,10 +90,11 @@ SortWork& Work() {
 
 // Puts lines[1..count] into the order that from gives, moving each line once along the
 // cycles of the permutation; from is used up.
-void Permute(std::vector<std::string>& lines, std::vector<int32_t>& from, int count) {
+template <class Line>
+void Permute(std::vector<Line>& lines, std::vector<int32_t>& from, int count) {
     for (int d = 1; d <= count; ++d) {
         if (from[d] == d) continue;
-        std::string first = std::move(lines[d]);
+        Line first = std::move(lines[d]);
         int at = d;
         while (from[at] != d) {
             const int next = from[at];
@@ -106,37 +107,12 @@ void Permute(std::vector<std::string>& lines, std::vector<int32_t>& from, int co
     }
 }
 
-} // namespace
-
-void CheckOrder(int L) {
-    EntryKeyList keys = KeysOf(L);
-    CheckOrder(L, keys);
-}
-
-void CheckOrder(int L, EntryKeyList& keys) {
-    const int count = WordCount[L];
-    if (keys.Count() < count) return CheckOrder(L); // keys missing: compute them all
-    SaveEntries();
-    bool outOfOrder = false;
-    for (int i = count - 1; i >= 1 && !outOfOrder; --i)
-        outOfOrder = keys[i] > keys[i + 1];
-    if (outOfOrder) SortDictionary(L, keys);
-    NeedsSort[L] = false;
-    RestoreEntries();
-}
-
-void SortDictionary(int L) {
-    EntryKeyList keys = KeysOf(L);
-    SortDictionary(L, keys);
-}
-
 // A stable sort by entry key, each key computed once: equal keys keep their order, so the
 // result is the order that repeated exchanges of out-of-order neighbours give. The entries
 // are first put in the order of their keys' first eight bytes, one stable counting pass per
 // eleven bits from the last to the first; runs of entries whose first eight bytes agree are
 // then sorted by their whole keys, stably. Then the keys and the lines are put in that order.
-void SortDictionary(int L, EntryKeyList& key) {
-    if (key.Count() < WordCount[L]) return SortDictionary(L);
+template <class Line> void SortTable(int L, EntryKeyList& key, std::vector<Line>& lines) {
     DropEntryKeys(L);
     std::array<std::string, EntrySlots> savedCur, savedWord;
     for (int T = 1; T <= LangCount; ++T) {
@@ -193,13 +169,57 @@ void SortDictionary(int L, EntryKeyList& key) {
         work.from[i + 1] = order[i].index;
     }
     key.Swap(work.keys);
-    Permute(Words[L], work.from, count);
+    Permute(lines, work.from, count);
 
     for (int T = 1; T <= LangCount; ++T)
         CurWord[T] = savedCur[T];
     LoadEntry(L);
     for (int T = 1; T <= LangCount; ++T)
         EntryWord[T] = savedWord[T];
+}
+
+// The order check of a table and its keys, the sort when a pair of neighbours is out of
+// order; the parsed entries as they were.
+template <class Line> void CheckTable(int L, EntryKeyList& keys, std::vector<Line>& lines) {
+    const int count = WordCount[L];
+    SaveEntries();
+    bool outOfOrder = false;
+    for (int i = count - 1; i >= 1 && !outOfOrder; --i)
+        outOfOrder = keys[i] > keys[i + 1];
+    if (outOfOrder) SortTable(L, keys, lines);
+    NeedsSort[L] = false;
+    RestoreEntries();
+}
+
+} // namespace
+
+void CheckOrder(int L) {
+    EntryKeyList keys = KeysOf(L);
+    CheckTable(L, keys, Words[L]);
+}
+
+void CheckOrder(int L, EntryKeyList& keys) {
+    if (keys.Count() < WordCount[L]) return CheckOrder(L); // keys missing: compute them all
+    CheckTable(L, keys, Words[L]);
+}
+
+void CheckOrder(int L, EntryKeyList& keys, std::vector<std::string_view>& lines) {
+    if (keys.Count() < WordCount[L]) {
+        keys.Clear();
+        for (int i = 1; i <= WordCount[L]; ++i)
+            keys.Set(i, EntryKey(L, lines[i]), LineKeyDiffers(L, lines[i]));
+    }
+    CheckTable(L, keys, lines);
+}
+
+void SortDictionary(int L) {
+    EntryKeyList keys = KeysOf(L);
+    SortTable(L, keys, Words[L]);
+}
+
+void SortDictionary(int L, EntryKeyList& keys) {
+    if (keys.Count() < WordCount[L]) return SortDictionary(L);
+    SortTable(L, keys, Words[L]);
 }
 
 } // namespace lex

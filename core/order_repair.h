@@ -1,6 +1,9 @@
 // The order check after a load and the stable sort of an out-of-order table.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "entry_key_list.h"
 
 namespace lex {
@@ -13,5 +16,9 @@ void SortDictionary(int L);
 // new order too, so that they describe the table afterwards.
 void CheckOrder(int L, EntryKeyList& keys);
 void SortDictionary(int L, EntryKeyList& keys);
+
+// The same for a table that the load holds as lines[1..WordCount[L]] before it goes into
+// Words[L]: the lines and their keys are sorted together.
+void CheckOrder(int L, EntryKeyList& keys, std::vector<std::string_view>& lines);
 
 } // namespace lex

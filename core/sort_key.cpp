@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -190,8 +191,8 @@ void EntryKeyInto(int L, std::string_view wordKey, std::string_view field1, std:
 
     key.resize(size);
     char* out = key.data();
-    for (size_t i = 0; i < WordKeyLen; ++i)
-        out[i] = i < head.size() ? head[i] : ' ';
+    std::memset(out, ' ', WordKeyLen); // a fixed size: a few stores, no call
+    if (!head.empty()) std::memcpy(out, head.data(), head.size());
     out += WordKeyLen;
     out = PutZeroFilled(out, field1, typeWidth);
     out = PutZeroFilled(out, third, third.size());

@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 #include <unordered_set>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "errors.h"
 #include "logs.h"
@@ -73,30 +76,32 @@ void SplitString(std::string_view text, char separator, std::span<std::string> p
     ReportSeparators(n, text);
 }
 
-// Calls found(i) for each position i of text that holds c, in order. Eight bytes are looked
-// at a time: a byte of x = word ^ (c in every byte) is zero exactly where the word holds c,
-// and ((x & 0x7F..) + 0x7F..) | x has the top bit of each byte set exactly where x is not
-// zero (no carry crosses a byte).
+// Calls found(i) for each position i of text that holds c, in order. With SSE2 sixteen bytes
+// are compared at a time and the positions read from the mask of equal bytes; the last
+// bytes are compared in a copy padded with zeros, whose padding is masked off.
 template <class Found> void ForEachChar(std::string_view text, char c, Found found) {
     const char* const p = text.data();
     const size_t size = text.size();
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(c);
+    const auto hitsAt = [&](const char* bytes) {
+        return static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), wanted)));
+    };
     size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
-        const uint64_t pattern = 0x0101010101010101ull * static_cast<unsigned char>(c);
-        for (; i + 8 <= size; i += 8) {
-            uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            const uint64_t x = word ^ pattern;
-            uint64_t hits = ~(((x & low7) + low7) | x) & ~low7;
-            while (hits) {
-                found(i + static_cast<size_t>(std::countr_zero(hits)) / 8);
-                hits &= hits - 1;
-            }
-        }
+    for (; i + 16 <= size; i += 16)
+        for (unsigned hits = hitsAt(p + i); hits != 0; hits &= hits - 1)
+            found(i + static_cast<size_t>(std::countr_zero(hits)));
+    if (i < size) {
+        char last[16] = {};
+        std::memcpy(last, p + i, size - i);
+        for (unsigned hits = hitsAt(last) & ((1u << (size - i)) - 1); hits != 0; hits &= hits - 1)
+            found(i + static_cast<size_t>(std::countr_zero(hits)));
     }
-    for (; i < size; ++i)
+#else
+    for (size_t i = 0; i < size; ++i)
         if (p[i] == c) found(i);
+#endif
 }
 
 int SplitViewQuiet(std::string_view text, char separator, std::span<std::string_view> parts) {
