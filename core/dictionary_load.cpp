@@ -70,7 +70,7 @@ struct LoadState {
     EntryKeyList keys;                   // keys[i]: the entry key of lines[i]
     std::string prevEntryKey;
     std::string prevSortKey;
-    // The sort key of the headword of Words[L][n], the last entry kept.
+    // The sort key of the headword of lines[n], the last entry kept.
     std::string lastWordKey;
     // The current line: its fields, its headword's sort key, that of its whole headword
     // field where the two may differ, and its entry key.
