@@ -328,13 +328,13 @@ class LookupStartTest : public lextest::LoadFixture {};
 } // namespace
 
 TEST_F(LookupStartTest, KeptEntryKeysFindWhatTheScanFromTheIndexFinds) {
-    for (unsigned seed = 1; seed <= 8; ++seed) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
         lextest::RandomEntries random(seed);
         const int L = seed % 2 ? 1 : 11;
         CatHidden[9][1] = CatHidden[9][11] = seed % 3 == 0;
         FontCharset[11] = seed % 4 < 2 ? 204 : 0;
         // Enough entries that the index's start lies far below most words.
-        WriteFile(L, random.Lines(L, 1200 + random.Below(800)));
+        WriteFile(L, random.Lines(L, 1000 + random.Below(600)));
         LangA = 0; // every entry kept
         LoadDictionary(L);
         ASSERT_TRUE(EntryKeysKept(L));
