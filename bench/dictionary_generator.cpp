@@ -115,6 +115,36 @@ void LinkTranslations(Rng& rng, std::vector<Entry>& a, std::vector<Entry>& b) {
     }
 }
 
+// For linkedAlike: the entries of A fall into groups of 16 (in the order they were made) that
+// share the word type and categories of the group's first entry, and their synonyms and
+// antonyms are drawn within the group; the first translation of each entry of A takes over
+// its type, categories and the translations of its synonyms and antonyms.
+void LinkAlike(Rng& rng, std::vector<Entry>& a, std::vector<Entry>& b) {
+    constexpr int group = 16;
+    const int n = static_cast<int>(a.size());
+    for (int i = 0; i < n; ++i) {
+        const int base = i - i % group;
+        const int size = std::min(group, n - base);
+        a[i].type = a[base].type;
+        a[i].cats = a[base].cats;
+        for (int& s : a[i].syn)
+            s = base + Below(rng, size);
+        for (int& t : a[i].ant)
+            t = base + Below(rng, size);
+    }
+    for (int i = 0; i < n; ++i) {
+        Entry& partner = b[a[i].trans.front()];
+        partner.type = a[i].type;
+        partner.cats = a[i].cats;
+        partner.syn.clear();
+        for (int s : a[i].syn)
+            partner.syn.push_back(a[s].trans.front());
+        partner.ant.clear();
+        for (int t : a[i].ant)
+            partner.ant.push_back(a[t].trans.front());
+    }
+}
+
 std::string JoinWords(const std::vector<int>& idx, const std::vector<Entry>& of, int self) {
     std::string out;
     for (int i : idx) {
@@ -221,6 +251,7 @@ GeneratedFolder WriteProgramFolder(const std::string& folder, const DictionarySh
     auto a = Entries(rng, g.headwordsA);
     auto b = Entries(rng, g.headwordsB);
     LinkTranslations(rng, a, b);
+    if (shape.linkedAlike) LinkAlike(rng, a, b);
 
     g.dictionaryA = g.folder + "Lexmoria.D" + lex::TwoDigits(shape.langA);
     g.dictionaryB = g.folder + "Lexmoria.D" + lex::TwoDigits(shape.langB);

@@ -14,6 +14,10 @@ struct DictionaryShape {
     int langB = 11;        // Russian (Windows-1251 letters)
     int entries = 16000;   // entries per language
     bool shuffled = false; // false: entry-key order; true: random order
+    // true: every first translation, synonym and antonym is an entry of the same word type
+    // and categories as the entry that names it, as in a dictionary made for the word tests
+    // (false: types and categories are drawn for each entry on its own).
+    bool linkedAlike = false;
     uint32_t seed = 20240501;
 };
 

@@ -3,14 +3,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "errors.h"
+#include "replace_file.h"
 
 namespace lex {
 
@@ -83,30 +82,7 @@ void WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
         text += l;
         text += "\r\n";
     }
-    // The temporary file lies in the same folder so that the rename replaces atomically.
-    std::random_device rd;
-    const std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(rd());
-    // A new file of our own: never follow a link or reuse a file someone placed there.
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
-    if (!f) {
-        if (fd >= 0) ::close(fd);
-        throw InOutError(ErrorText("Cannot create file", tmp));
-    }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        const std::string msg = ErrorText("Cannot write file", path);
-        std::remove(tmp.c_str());
-        throw InOutError(msg);
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        const std::string msg = ErrorText("Cannot replace file", path);
-        std::remove(tmp.c_str());
-        throw InOutError(msg);
-    }
+    ReplaceFile(path, text);
 }
 
 bool AppendLine(const std::string& path, std::string_view line) {

@@ -7,13 +7,13 @@
 
 namespace lex {
 
-bool FileExists(const std::string& path);       // a regular file (not a folder)
-void CreateEmptyFile(const std::string& path);  // raises InOutError when it cannot
+bool FileExists(const std::string& path);      // a regular file (not a folder)
+void CreateEmptyFile(const std::string& path); // raises InOutError when it cannot
 
 // Reads a whole text file into memory and hands out its lines one by one.
 // Open raises InOutError when the file cannot be opened or read.
 class TextFileReader {
-public:
+  public:
     TextFileReader() = default;
     explicit TextFileReader(const std::string& path) { Open(path); }
     void Open(const std::string& path);
@@ -21,7 +21,7 @@ public:
     bool ReadLine(std::string_view& line);
     bool ReadLine(std::string& line);
 
-private:
+  private:
     std::string data_;
     size_t pos_ = 0;
 };
@@ -29,8 +29,9 @@ private:
 // All lines of a file (InOutError when it cannot be read).
 std::vector<std::string> ReadAllLines(const std::string& path);
 
-// Writes the lines, each followed by CR LF, to a temporary file in the same folder and
-// renames it over path, so an error never leaves a half-written file. InOutError on failure.
+// Replaces the file at path by the lines, each followed by CR LF, through ReplaceFile
+// (replace_file.h): links, read-only files, permissions and leftovers are handled there.
+// InOutError on failure or refusal, the old file left as it was.
 void WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
 
 // Appends one line (followed by CR LF) to a file, creating it when missing; false on failure.

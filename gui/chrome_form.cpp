@@ -2,6 +2,7 @@
 
 #include "code_page.h"
 #include "combo_item_drawer.h"
+#include "drop_down_count.h"
 #include "identity.h"
 #include "lang_font.h"
 #include "languages.h"
@@ -83,6 +84,7 @@ void ChromeForm::cbDrawItem(QComboBox* Sender, int Index, const QRect& Rect, QPa
 }
 
 void ChromeForm::OwnerDrawCombo(QComboBox* combo) {
+    HonourDropDownCount(combo);
     if (combo->findChild<ComboItemDrawer*>(QString(), Qt::FindDirectChildrenOnly)) return;
     new ComboItemDrawer(this, combo);
 }

@@ -75,7 +75,8 @@ class ChromeForm : public Form {
     // hold interface texts; any other is asked of AnswerComboLang, and falls back to the
     // interface language when that gives no language.
     int ComboLang(const QString& name) const;
-    // Has Sender's list and its closed box drawn by cbDrawItem.
+    // Has Sender's list and its closed box drawn by cbDrawItem; its list shows as many items
+    // at once as its drop-down count (maxVisibleItems) says, with a scroll bar for the rest.
     void OwnerDrawCombo(QComboBox* combo);
 
   protected:

@@ -42,9 +42,14 @@ QSize ComboItemDrawer::sizeHint(const QStyleOptionViewItem& option,
 }
 
 bool ComboItemDrawer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == combo_ && event->type() == QEvent::Paint && !combo_->isEditable()) {
-        paintClosedBox();
-        return true;
+    if (watched == combo_) {
+        if (event->type() == QEvent::Paint && !combo_->isEditable()) {
+            paintClosedBox();
+            return true;
+        }
+        // The combo is no item editor: the delegate's own filter would take its focus
+        // changes and keys for an editor's and commit it to the list.
+        return false;
     }
     return QStyledItemDelegate::eventFilter(watched, event);
 }

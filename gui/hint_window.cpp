@@ -9,6 +9,8 @@
 
 namespace lex {
 
+std::string ApplicationHint;
+
 QFont TCustHintWindow::HintFont() {
     return LangFont(UiLang, QToolTip::font());
 }

@@ -2,8 +2,13 @@
 #pragma once
 
 #include <QFont>
+#include <string>
 
 namespace lex {
+
+// The application's hint text, set by the program's main block; the same in every
+// interface language.
+extern std::string ApplicationHint;
 
 class TCustHintWindow {
   public:

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace lex {
 
@@ -218,6 +219,70 @@ QPixmap SwapPicture(QSize size) {
     p.drawPolygon(right);
     p.setBrush(QColor(0x1c, 0x4a, 0x8a));
     p.drawPolygon(left);
+    return pm;
+}
+
+QPixmap OkGlyph(QSize size) {
+    QPixmap pm = Transparent(size);
+    if (size.isEmpty()) return pm;
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(size.width() / 16.0, size.height() / 16.0);
+    QPainterPath tick;
+    tick.moveTo(2.5, 8.5);
+    tick.lineTo(6.5, 12.5);
+    tick.lineTo(13.5, 3.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x0a, 0x5c, 0x1a), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    p.setPen(QPen(QColor(0x2e, 0xb0, 0x3c), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    return pm;
+}
+
+QPixmap CancelGlyph(QSize size) {
+    QPixmap pm = Transparent(size);
+    if (size.isEmpty()) return pm;
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(size.width() / 16.0, size.height() / 16.0);
+    for (const auto& [pen, width] :
+         {std::pair{QColor(0x80, 0x10, 0x10), 3.4}, std::pair{QColor(0xe0, 0x30, 0x30), 2.0}}) {
+        p.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(3.5, 12.5), QPointF(12.5, 3.5));
+    }
+    return pm;
+}
+
+QPixmap TestSheetPicture(QSize size) {
+    QPixmap pm = Transparent(size);
+    if (size.isEmpty()) return pm;
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(size.width() / 32.0, size.height() / 32.0);
+    // The sheet, its ruled lines and a tick beside the first two.
+    p.setPen(QPen(QColor(0x3c, 0x4a, 0x5e), 1));
+    p.setBrush(QColor(0xfd, 0xfd, 0xf4));
+    p.drawRect(QRectF(4.5, 2.5, 20, 27));
+    p.setPen(QPen(QColor(0x8c, 0xa8, 0xd0), 1));
+    for (int line = 0; line < 5; ++line)
+        p.drawLine(QPointF(11, 8.5 + 4.5 * line), QPointF(22, 8.5 + 4.5 * line));
+    p.setPen(QPen(QColor(0x1c, 0x8e, 0x2c), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF{{6.5, 7.5}, {8, 9}, {10, 5.5}});
+    p.drawPolyline(QPolygonF{{6.5, 12}, {8, 13.5}, {10, 10}});
+    // A pencil lying across the lower right corner.
+    p.translate(27, 19);
+    p.rotate(40);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf2, 0xb1, 0x1c));
+    p.drawRect(QRectF(-2, -10, 4, 14));
+    p.setBrush(QColor(0xe8, 0x8a, 0x9a));
+    p.drawRect(QRectF(-2, -12.5, 4, 2.5));
+    p.setBrush(QColor(0xf0, 0xd8, 0xb0));
+    p.drawPolygon(QPolygonF{{-2, 4}, {2, 4}, {0, 8.5}});
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawPolygon(QPolygonF{{-0.7, 7}, {0.7, 7}, {0, 8.5}});
     return pm;
 }
 

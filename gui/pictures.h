@@ -1,5 +1,6 @@
-// The pictures of the word-list window, drawn in code: the flags of the eleven languages
-// and the pictures of the search and swap buttons.
+// The pictures of both programs' windows, drawn in code: the flags of the eleven languages,
+// the pictures of the search and swap buttons, the OK and cancel glyphs of the verdict
+// button and the test menu's picture.
 #pragma once
 
 #include <QPixmap>
@@ -16,5 +17,15 @@ QPixmap SearchPicture(QSize size);
 
 // Two arrows pointing left and right, one above the other, on a transparent background.
 QPixmap SwapPicture(QSize size);
+
+// A green tick: the glyph of an OK button.
+QPixmap OkGlyph(QSize size);
+
+// A red cross: the glyph of a cancel button.
+QPixmap CancelGlyph(QSize size);
+
+// A test sheet with ruled lines, a tick and a pencil, on a transparent background: the
+// fixed picture of the test menu.
+QPixmap TestSheetPicture(QSize size);
 
 } // namespace lex

@@ -115,6 +115,15 @@ TfrmSplash::TfrmSplash(QWidget* parent) : ChromeForm(parent) {
     FormCreate();
 }
 
+void FreeSplash() {
+    if (!SplashShown) return;
+    SplashShown = false;
+    if (frmSplash) {
+        frmSplash->hide();
+        delete frmSplash;
+    }
+}
+
 TfrmSplash::~TfrmSplash() {
     // Nothing may write into a window that is gone.
     if (Splash == this) {

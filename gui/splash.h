@@ -69,4 +69,8 @@ class TfrmSplash : public ChromeForm, public SplashView {
 // The splash window while it exists (one per run).
 extern TfrmSplash* frmSplash;
 
+// Takes the splash window down once the dictionaries are loaded: when SplashShown is set,
+// it is cleared and the window hidden and freed.
+void FreeSplash();
+
 } // namespace lex

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 
 #include "code_page.h"
+#include "form_bounds.h"
 #include "form_pos.h"
 #include "identity.h"
 #include "labels.h"
@@ -44,7 +45,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : ChromeForm(parent) {
     setTitleRule(TitleRule::Never);
     setBorderStyle(FormBorder::Sizeable);
     setBorderWidth(3);
-    SetBounds(DesignLeft, DesignTop, DesignWidth, DesignHeight);
+    setDesignedBounds(DesignLeft, DesignTop, DesignWidth, DesignHeight);
     QWidget* c = client();
 
     Memo1 = new QPlainTextEdit(c);
@@ -92,12 +93,7 @@ TfrmAbout::~TfrmAbout() {
 }
 
 void TfrmAbout::FormCreate() {
-    if (!AboutOpen) {
-        if (AboutPos.Left != 0) SetLeft(AboutPos.Left);
-        if (AboutPos.Top != 0) SetTop(AboutPos.Top);
-        if (AboutPos.Width != 0) SetWidth(AboutPos.Width);
-        if (AboutPos.Height != 0) SetHeight(AboutPos.Height);
-    }
+    if (!AboutOpen) ApplyFormPos(*this, AboutPos);
     AboutOpen = true;
     const QString notice = QString::fromLatin1(NoticeText.data(), NoticeText.size());
     lblNotice->setText(notice);

@@ -3,25 +3,26 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QSignalBlocker>
-#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "about.h"
+#include "activation_watch.h"
 #include "application.h"
-#include "byte_decoder.h"
-#include "labels.h"
 #include "code_page.h"
 #include "dictionary.h"
+#include "drop_down_count.h"
 #include "errors.h"
+#include "form_bounds.h"
 #include "form_pos.h"
 #include "hint_window.h"
 #include "identity.h"
+#include "labels.h"
 #include "lang_font.h"
 #include "languages.h"
+#include "menu_bar_font.h"
 #include "message_box.h"
 #include "notice.h"
 #include "pictures.h"
@@ -37,7 +38,6 @@ namespace lex {
 
 TfrmListMenu* frmListMenu = nullptr;
 bool SavedFarEast = false;
-std::string ApplicationHint;
 
 namespace {
 
@@ -163,6 +163,9 @@ void TfrmListMenu::CreateControls() {
     cbCat = new QComboBox(a);
     cbCat->setObjectName(QStringLiteral("cbCat"));
     cbCat->setGeometry(528, 24, 145, 21);
+    // Both lists are drawn by the style's default, in the combo's own font.
+    HonourDropDownCount(cbType);
+    HonourDropDownCount(cbCat);
 
     lblLang = MakeRightLabel(a, "lblLang", 720, 8, 788, kTextPx, true, 25);
     btnLang = new QPushButton(a);
@@ -202,19 +205,7 @@ void TfrmListMenu::ConnectHandlers() {
         edLangB[n]->installEventFilter(this);
     client()->installEventFilter(this);
     ClientArea->installEventFilter(this);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
-        // The window becomes the active one of this program (not on a return from
-        // another program, which leaves the last active window as it was).
-        // Drop-down lists, menus and tool tips are no windows of their own in this sense:
-        // coming back from one is no activation.
-        if (now && (now->type() == Qt::Popup || now->type() == Qt::ToolTip)) return;
-        QWindow* mine = windowHandle();
-        if (now && now == mine && (!activatedOnce_ || lastFocus_ != mine)) {
-            activatedOnce_ = true;
-            RunGuarded([this] { FormActivate(); });
-        }
-        if (now) lastFocus_ = now;
-    });
+    new ActivationWatch(this, [this] { RunGuarded([this] { FormActivate(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
     connect(AboutApp1, &QAction::triggered, this, [this] { AboutApp1Click(); });
     connect(btnLang, &QPushButton::clicked, this, [this] { btnLangClick(); });
@@ -223,7 +214,7 @@ void TfrmListMenu::ConnectHandlers() {
     connect(cbType, &QComboBox::activated, this, [this] { cbTypeChange(); });
     connect(cbCat, &QComboBox::activated, this, [this] { cbCatChange(); });
     connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearchClick(); });
-    connect(sgLangA, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+    connect(sgLangA, &TWordGrid::currentCellChanged, this, [this](int row, int col, int, int) {
         bool canSelect = true;
         sgLangASelectCell(col, row, canSelect);
     });
@@ -290,10 +281,7 @@ void TfrmListMenu::FormCreate() {
         // A hand-edited value that is no list of numbers: the designed bounds stay.
         ListMenuPos = TFormPos{};
     }
-    if (ListMenuPos.Left != 0) SetLeft(ListMenuPos.Left);
-    if (ListMenuPos.Top != 0) SetTop(ListMenuPos.Top);
-    if (ListMenuPos.Width != 0) SetWidth(ListMenuPos.Width);
-    if (ListMenuPos.Height != 0) SetHeight(ListMenuPos.Height);
+    ApplyFormPos(*this, ListMenuPos);
 
     for (int L : {LangA, LangB}) {
         DictFileNames[L] = ExePath + "Lexmoria.D" + TwoDigits(L);
@@ -320,15 +308,6 @@ void TfrmListMenu::FormCreate() {
 
     hourglass.reset();
     InCreate = false;
-}
-
-void TfrmListMenu::FreeSplash() {
-    if (!SplashShown) return;
-    SplashShown = false;
-    if (frmSplash) {
-        frmSplash->hide();
-        delete frmSplash;
-    }
 }
 
 void TfrmListMenu::FormActivate() {
@@ -378,9 +357,10 @@ void TfrmListMenu::BitBtnSwitchClick() {
 void TfrmListMenu::SetMenuText() {
     const int U = UiLang;
     setFont(LangFont(U, font()));
-    // Our own menu bar takes the interface language's face; the desktop's menus are left
-    // as they are.
-    for (QWidget* menu : std::initializer_list<QWidget*>{AboutMenu, File1, Help})
+    // Our own menu bar takes the interface language's face, at a size whose letters fit the
+    // bar's height; the desktop's menus are left as they are.
+    FitMenuBarFont(AboutMenu, LangFont(U, QApplication::font(AboutMenu)));
+    for (QWidget* menu : std::initializer_list<QWidget*>{File1, Help})
         menu->setFont(LangFont(U, menu->font()));
 
     CaptionText = ProgName + " " + Msg(2) + " " + LangName[LangA][U] + "-" + Msg(11);
@@ -536,22 +516,22 @@ void TfrmListMenu::PlaceBottomControls() {
 
 void TfrmListMenu::BuildList() {
     WaitCursor hourglass;
-    BuildListRows();
-
     const int A = LangA;
+    const int charset = ValidLang(A) ? FontCharset[A] : 0;
     const QSignalBlocker block(sgLangA);
     const int previousRow = sgLangA->currentRow();
+    // The grid shows the rows of the build through its model: it asks for the rows it
+    // shows, when it paints them.
+    sgLangA->BeginFill();
+    try {
+        BuildListRows();
+    } catch (...) {
+        sgLangA->EndFill(charset);
+        throw;
+    }
+    sgLangA->EndFill(charset);
     sgLangA->setFont(LangFont(A, sgLangA->font()));
     edLangBClear();
-
-    const int rows = static_cast<int>(ListRows.size());
-    if (rows > 0) sgLangA->setRowCount(rows);
-    // A build that lists nothing keeps the grid's rows, every one empty.
-    const ByteDecoder decode(ValidLang(A) ? FontCharset[A] : 0);
-    sgLangA->setUpdatesEnabled(false);
-    for (int r = 0; r < sgLangA->rowCount(); ++r)
-        sgLangA->SetCell(r, r < rows ? decode(ListRows[static_cast<size_t>(r)]) : QString());
-    sgLangA->setUpdatesEnabled(true);
     // The grid always has a current row, as before the build where it still exists.
     const int keep = std::clamp(previousRow, 0, std::max(0, sgLangA->rowCount() - 1));
     if (sgLangA->currentRow() != keep) sgLangA->setCurrentCell(keep, 0);
@@ -604,6 +584,10 @@ void TfrmListMenu::btnSearchClick() {
         search.ShowModal();
     }
     BuildList();
+    // Back from the modal window: typing goes to the start box again, with or without a
+    // window manager to hand the focus back.
+    activateWindow();
+    edStart->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------

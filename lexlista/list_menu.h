@@ -9,12 +9,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QWindow>
 #include <string>
 
 #include "chrome_form.h"
@@ -120,11 +118,8 @@ class TfrmListMenu : public ChromeForm {
     void CreateControls();
     void ConnectHandlers();
     void PlaceBottomControls();
-    void FreeSplash();
 
     bool terminated_ = false;
-    bool activatedOnce_ = false;
-    QPointer<QWindow> lastFocus_;
     // The bytes of each cbCat item, in the interface language's code page.
     std::vector<std::string> catItems_;
 };
@@ -133,7 +128,5 @@ class TfrmListMenu : public ChromeForm {
 extern TfrmListMenu* frmListMenu;
 // The far-east locale flag as it was at start; restored at shutdown.
 extern bool SavedFarEast;
-// The application's hint text.
-extern std::string ApplicationHint;
 
 } // namespace lex

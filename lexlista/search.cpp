@@ -35,10 +35,8 @@ TfrmSearch::TfrmSearch(QWidget* parent) : ChromeForm(parent) {
     setFont(NamedFont(QStringLiteral("MS Sans Serif"), kTextPx));
     QWidget* c = client();
 
-    lbText = new QLabel(c);
-    lbText->setObjectName(QStringLiteral("lbText"));
-    lbText->setGeometry(8, 16, 108, 21);
-    lbText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The labels take the width of the texts the creation gives them.
+    lbText = MakeLabel(c, "lbText", 8, 16, kTextPx, false, 21);
 
     edSearch = new QLineEdit(c);
     edSearch->setObjectName(QStringLiteral("edSearch"));
@@ -56,9 +54,7 @@ TfrmSearch::TfrmSearch(QWidget* parent) : ChromeForm(parent) {
     BitBtn1->setGeometry(456, 16, 75, 25);
     BitBtn1->setText(QStringLiteral("Cancel"));
 
-    lbDesc = new QLabel(c);
-    lbDesc->setObjectName(QStringLiteral("lbDesc"));
-    lbDesc->setGeometry(8, 48, DesignClientWidth - 16, DesignClientHeight - 52);
+    lbDesc = MakeLabel(c, "lbDesc", 8, 48, kTextPx, false, DesignClientHeight - 52);
     lbDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbDesc->setTextFormat(Qt::PlainText);
 
@@ -79,12 +75,13 @@ void TfrmSearch::FormCreate() {
     btnSearch->setFont(LangFont(U, btnSearch->font()));
     btnSearch->setText(UiText(Msg(119)));
     lbText->setFont(LangFont(U, lbText->font()));
-    lbText->setText(UiText(Msg(119) + " " + Msg(118)));
+    SetCaption(lbText, UiText(Msg(119) + " " + Msg(118)));
     edSearch->setFont(LangFont(U, edSearch->font()));
     // The pattern is compared with the headwords of A, so it is kept in A's code page.
     edSearch->setText(DecodeLang(SearchText, LangA));
     lbDesc->setText(WithLineBreaks(Msg(128)));
     lbDesc->setFont(LangFont(U, lbDesc->font()));
+    FitCaption(lbDesc);
     if (frmListMenu) frmListMenu->ShowSearchCaption(!IsBlank(SearchText));
 }
 

@@ -6,9 +6,9 @@
 
 namespace lex {
 
-TWordGrid::TWordGrid(QWidget* parent, int columnWidth, int rowHeight) : QTableWidget(parent) {
-    setColumnCount(1);
-    setRowCount(1);
+TWordGrid::TWordGrid(QWidget* parent, int columnWidth, int rowHeight)
+    : QTableView(parent), rows_(new TWordListModel(this)) {
+    setModel(rows_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
@@ -25,6 +25,21 @@ TWordGrid::TWordGrid(QWidget* parent, int columnWidth, int rowHeight) : QTableWi
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabKeyNavigation(false);
+    // The strip below the last whole row looks like the list's own background.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                emit currentCellChanged(now.row(), now.column(), before.row(), before.column());
+            });
+}
+
+int TWordGrid::currentRow() const {
+    return currentIndex().row();
+}
+
+void TWordGrid::setCurrentCell(int row, int column) {
+    setCurrentIndex(rows_->index(row, column));
 }
 
 int TWordGrid::TopRow() const {
@@ -45,18 +60,29 @@ void TWordGrid::SetTopRow(int row) {
     verticalScrollBar()->setValue(std::clamp(row, 0, maxTop));
 }
 
-QString TWordGrid::Cell(int row) const {
-    const QTableWidgetItem* it = item(row, 0);
-    return it ? it->text() : QString();
+void TWordGrid::BeginFill() {
+    topBeforeFill_ = TopRow();
+    rows_->BeginFill();
 }
 
-void TWordGrid::SetCell(int row, const QString& text) {
-    if (QTableWidgetItem* it = item(row, 0)) {
-        if (it->text() != text) it->setText(text);
-        return;
-    }
-    if (text.isEmpty()) return;
-    setItem(row, 0, new QTableWidgetItem(text));
+void TWordGrid::EndFill(int charset) {
+    rows_->EndFill(charset);
+    SetTopRow(topBeforeFill_);
+}
+
+void TWordGrid::updateGeometries() {
+    // The view lays out its viewport anew (with no margin below it) each time; the margin
+    // that leaves whole rows is set after it. Setting it resizes the viewport, which lays
+    // out again: that round changes nothing, as the same number of whole rows fits.
+    if (fitting_) return;
+    QTableView::updateGeometries();
+    const int rowH = std::max(1, verticalHeader()->defaultSectionSize());
+    const int inside = std::max(0, height() - 2 * frameWidth());
+    const int rest = inside % rowH;
+    if (viewportMargins().bottom() == rest) return;
+    fitting_ = true;
+    setViewportMargins(0, 0, 0, rest);
+    fitting_ = false;
 }
 
 } // namespace lex

@@ -22,10 +22,26 @@ int32_t FilterPassCount = 0;
 std::vector<std::string> ListRows;
 
 namespace {
-// The sort keys of the rows, made when the start letters first need them:
-// rowKeys_[0 .. keysMade_ - 1] hold the keys of their rows.
-std::vector<std::string> rowKeys_;
-size_t keysMade_ = 0;
+
+// Made once per build: for each row r, the greatest sort key of the rows 0 to r. The rows
+// stand in entry-key order, which looks at the first 30 characters of a trimmed key only, so
+// a row's own key may fall back where the first 30 characters tie; the greatest keys so far
+// never do, which lets the start letters be found by halving.
+std::vector<std::string> greatestKey_;
+std::string rowKey_; // the key of the row being added
+
+void ClearRowKeys() {
+    greatestKey_.clear();
+}
+
+void AddRowKey(int L, std::string_view word) {
+    SortKeyInto(L, word, rowKey_);
+    if (greatestKey_.empty() || greatestKey_.back() < rowKey_)
+        greatestKey_.push_back(rowKey_);
+    else
+        greatestKey_.push_back(greatestKey_.back());
+}
+
 } // namespace
 
 void BuildListRows() {
@@ -33,8 +49,7 @@ void BuildListRows() {
     const int B = LangB;
     FilterPassCount = 0;
     ListRows.clear();
-    rowKeys_.clear();
-    keysMade_ = 0;
+    ClearRowKeys();
     const int32_t count = ValidLang(A) ? WordCount[A] : 0;
     RowMap.assign(static_cast<size_t>(count), 0);
     if (count == 0) {
@@ -63,6 +78,7 @@ void BuildListRows() {
         if (e.word != last && ValidLang(B) && !IsBlank(e.firstTrans)) {
             RowMap[ListRows.size()] = k;
             ListRows.emplace_back(e.word);
+            AddRowKey(A, e.word);
             last = e.word;
         }
         ++FilterPassCount;
@@ -71,22 +87,24 @@ void BuildListRows() {
 }
 
 int FindStartRow(const std::string& text, int gridRowCount) {
+    // The rows looked at: those that passed the filters, as far as the grid has rows.
+    const int limit = std::min(FilterPassCount, gridRowCount);
+    if (limit <= 0) return -1;
     const std::string key = ValidLang(LangA) ? SortKey(LangA, text) : std::string();
-    const std::string_view k(key);
-    if (rowKeys_.size() != ListRows.size()) rowKeys_.resize(ListRows.size());
-    keysMade_ = std::min(keysMade_, rowKeys_.size());
-    for (int i = 0; i < FilterPassCount && i < gridRowCount; ++i) {
-        const auto row = static_cast<size_t>(i);
-        if (row < ListRows.size() && row >= keysMade_) {
-            // Keys are made in row order, once per build.
-            for (; keysMade_ <= row; ++keysMade_)
-                rowKeys_[keysMade_] = SortKey(LangA, ListRows[keysMade_]);
-        }
-        const std::string_view c =
-            row < rowKeys_.size() ? std::string_view(rowKeys_[row]) : std::string_view();
-        if (c.substr(0, k.size()).compare(k) >= 0) return i;
-    }
-    return -1;
+    // Every key, cut to no characters, is at or above the empty one: the first row.
+    if (key.empty()) return 0;
+    // Rows past the listed ones are empty: their empty key is below the typed one.
+    const auto rows =
+        static_cast<ptrdiff_t>(std::min(static_cast<size_t>(limit), greatestKey_.size()));
+    // A row qualifies when its key, cut to the length of the typed key, is at or above it.
+    // Cutting keeps the order of keys, so a row qualifies exactly when the greatest key up
+    // to it does, and that is true from some row on: the first row where it holds.
+    const auto first = std::partition_point(
+        greatestKey_.begin(), greatestKey_.begin() + rows, [&key](const std::string& greatest) {
+            return std::string_view(greatest).substr(0, key.size()).compare(key) < 0;
+        });
+    const ptrdiff_t row = first - greatestKey_.begin();
+    return row < rows ? static_cast<int>(row) : -1;
 }
 
 void ResetWordList() {
@@ -98,8 +116,7 @@ void ResetWordList() {
     ListBuilt = false;
     FilterPassCount = 0;
     ListRows.clear();
-    rowKeys_.clear();
-    keysMade_ = 0;
+    ClearRowKeys();
 }
 
 } // namespace lex

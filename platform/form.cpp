@@ -29,6 +29,23 @@ const QColor kInactiveFrom(0x5f, 0x6b, 0x7a);
 const QColor kInactiveTo(0x85, 0x90, 0x9d);
 const QColor kCloseHover(0xd9, 0x3b, 0x3b);
 
+// The pixels of region that keep all four neighbours inside it: the region without the ring
+// of pixels along its edge.
+QRegion Inner(const QRegion& region) {
+    QRegion inner = region;
+    for (QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        inner &= region.translated(step);
+    return inner;
+}
+
+// The area of all screens together.
+QRegion DesktopRegion() {
+    QRegion desk;
+    for (const QScreen* s : QGuiApplication::screens())
+        desk += s->geometry();
+    return desk;
+}
+
 bool SameText(const TitleText& a, const TitleText& b) {
     return a.pos == b.pos && a.text == b.text && a.colour == b.colour && a.font == b.font;
 }
@@ -79,8 +96,19 @@ int Form::frameVertical() const {
 
 void Form::setClientSize(int width, int height) {
     resize(width + frameHorizontal(), height + frameVertical());
+    designedSize_ = size();
     layoutClient();
 }
+
+void Form::setDesignedBounds(int left, int top, int width, int height) {
+    SetBounds(left, top, width, height);
+    designedSize_ = size();
+}
+
+QSize Form::minimumFrameSize() const {
+    return {frameHorizontal() + 2 * kButtonWidth + 40, frameVertical() + 8};
+}
+
 int Form::clientWidth() const {
     return std::max(0, width() - frameHorizontal());
 }
@@ -125,7 +153,21 @@ void Form::setSystemCaption(const QString& caption) {
 void Form::setRoundedOutline(int cornerW, int cornerH) {
     cornerW_ = cornerW;
     cornerH_ = cornerH;
-    setMask(RoundedRectRegion(width(), height(), cornerW, cornerH));
+    const QRegion outline = RoundedRectRegion(width(), height(), cornerW, cornerH);
+    setMask(outline);
+    // Where the rounded corners reach into the client area (a frame without a border width
+    // beside it), the client area stops inside the frame's edge so that the edge is drawn
+    // all round.
+    if (border_ != FormBorder::None) {
+        const QRect area = clientRect();
+        const QRegion inner = Inner(outline) & QRegion(area);
+        if (inner != QRegion(area)) client_->setMask(inner.translated(-area.topLeft()));
+    }
+}
+
+QRegion Form::clientRegion() const {
+    const QRegion shape = client_->mask();
+    return shape.isEmpty() ? QRegion(clientRect()) : shape.translated(clientRect().topLeft());
 }
 
 QRect Form::titleBarRect() const {
@@ -193,7 +235,7 @@ void Form::paintText(QPainter& p, const TitleText& t) {
 }
 
 void Form::paintEvent(QPaintEvent* event) {
-    const QRegion nonClient = QRegion(rect()) - QRegion(clientRect());
+    const QRegion nonClient = QRegion(rect()) - clientRegion();
     if (!event->region().intersects(nonClient)) return;
     QPainter p(this);
     p.save();
@@ -224,11 +266,8 @@ void Form::paintFrame(QPainter& p) {
     // The edge is the ring of pixels just inside the window's outline, so that it follows
     // the rounded corners pixel for pixel.
     const QRegion outline = hasRoundedOutline() ? mask() : QRegion(rect());
-    QRegion inner = outline;
-    for (QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-        inner &= outline.translated(step);
     p.fillRect(rect(), kOutline);
-    p.setClipRegion(inner, Qt::IntersectClip);
+    p.setClipRegion(Inner(outline), Qt::IntersectClip);
     p.fillRect(rect(), color());
 }
 
@@ -285,16 +324,47 @@ void Form::resizeEvent(QResizeEvent* event) {
 void Form::showEvent(QShowEvent* event) {
     if (!event->spontaneous() && !shownOnce_) {
         shownOnce_ = true;
-        if (centred_) {
-            const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-            if (s) {
-                const QRect desk = s->geometry();
-                move(desk.x() + (desk.width() - width()) / 2,
-                     desk.y() + (desk.height() - height()) / 2);
-            }
-        }
+        placeAtFirstShowing();
     }
     QWidget::showEvent(event);
+}
+
+void Form::placeAtFirstShowing() {
+    const QRect desk = DesktopRegion().boundingRect();
+    if (desk.isEmpty()) return;
+    const QSize least = minimumFrameSize();
+    const bool usableSize =
+        size() == designedSize_ || (width() >= least.width() && height() >= least.height() &&
+                                    width() <= 2 * desk.width() && height() <= 2 * desk.height());
+    if (usableSize) {
+        if (centred_) centreOnDesktop();
+        if (titleBarReachable()) return;
+    }
+    // The bounds given would hide the window: its design, centred.
+    QSize fallback = designedSize_;
+    if (!fallback.isValid()) fallback = size().expandedTo(least).boundedTo(desk.size());
+    SetBounds(x(), y(), fallback.width(), fallback.height());
+    centreOnDesktop();
+}
+
+void Form::centreOnDesktop() {
+    const QRect desk = DesktopRegion().boundingRect();
+    move(std::max(desk.left(), desk.left() + (desk.width() - width()) / 2),
+         std::max(desk.top(), desk.top() + (desk.height() - height()) / 2));
+}
+
+bool Form::titleBarReachable() const {
+    // Where a press starts a move: the title bar left of its buttons (for a window without
+    // a title bar, its top strip).
+    QRect grab = titleBarRect();
+    if (grab.isEmpty())
+        grab = QRect(0, 0, width(), std::min(height(), TitleBarHeight));
+    else if (const QRect buttons = minimizeButtonRect(); !buttons.isEmpty())
+        grab.setRight(buttons.left() - 1);
+    const QRegion onDesktop = DesktopRegion() & QRegion(grab.translated(pos()));
+    for (const QRect& r : onDesktop)
+        if (r.width() >= ReachableTitleWidth && r.height() >= ReachableTitleHeight) return true;
+    return false;
 }
 
 void Form::changeEvent(QEvent* event) {
@@ -352,8 +422,8 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
         if (!dragEdges_) {
             g.moveTopLeft(g.topLeft() + delta);
         } else {
-            const int minW = frameHorizontal() + 2 * kButtonWidth + 40;
-            const int minH = frameVertical() + 8;
+            const int minW = minimumFrameSize().width();
+            const int minH = minimumFrameSize().height();
             if (dragEdges_ & Qt::LeftEdge)
                 g.setLeft(std::min(g.left() + delta.x(), g.right() - minW));
             if (dragEdges_ & Qt::RightEdge)

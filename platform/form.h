@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -46,6 +47,12 @@ class Form : public QWidget {
     void SetHeight(int height);
     void SetBounds(int left, int top, int width, int height);
 
+    // The window's designed bounds: the outer size of the last setClientSize or
+    // setDesignedBounds call is the designed size, which the first showing falls back to
+    // (below).
+    void setDesignedBounds(int left, int top, int width, int height);
+    QSize designedSize() const { return designedSize_; }
+
     // The client area: its size, its place in the window, and the widget that holds the
     // window's controls.
     void setClientSize(int width, int height);
@@ -71,6 +78,17 @@ class Form : public QWidget {
     // When set, the window is centred on the desktop when it is first shown.
     void setCentredOnDesktop(bool centred) { centred_ = centred; }
     bool centredOnDesktop() const { return centred_; }
+
+    // At its first showing every window checks the bounds it was given (stored, kept or
+    // designed): a window too small to hold its title bar and buttons, more than twice the
+    // desktop's width or height, or whose title bar would not be reachable on the desktop
+    // (once centred, for a centred window) gets its designed size and is centred instead,
+    // so that no stored value can leave it unmapped or out of reach. The desktop is the
+    // area of all screens together; centring keeps the window's top left corner inside it.
+    static constexpr int ReachableTitleWidth = 40; // of the title bar left of its buttons
+    static constexpr int ReachableTitleHeight = TitleBarHeight / 2;
+    // The least size the window can have with its frame, title bar and buttons.
+    QSize minimumFrameSize() const;
 
     // Clips the window to a rectangle of its present size with corners rounded by an
     // ellipse of cornerW by cornerH. Later size changes do not renew the outline.
@@ -124,6 +142,11 @@ class Form : public QWidget {
     Qt::Edges resizeEdges(QPoint pos) const;
     Part partAt(QPoint pos) const;
     void layoutClient();
+    // The part of the window the client area covers, in window coordinates.
+    QRegion clientRegion() const;
+    void placeAtFirstShowing();
+    void centreOnDesktop();
+    bool titleBarReachable() const;
     void paintFrame(QPainter& p);
     void paintTitleBar(QPainter& p);
     void paintText(QPainter& p, const TitleText& t);
@@ -134,6 +157,7 @@ class Form : public QWidget {
     int borderWidth_ = 0;
     QString caption_;
     bool centred_ = false;
+    QSize designedSize_;
     bool shownOnce_ = false;
     int cornerW_ = 0, cornerH_ = 0;
 

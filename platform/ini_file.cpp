@@ -1,16 +1,13 @@
 #include "ini_file.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "errors.h"
+#include "replace_file.h"
 #include "text.h"
 
 namespace lex {
@@ -146,76 +143,12 @@ bool HasLineBreak(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
-std::string SysError(const std::string& what, const std::string& path, int err) {
-    return what + " " + path + ": " + std::strerror(err);
-}
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
+// The message of every write that fails, as the file writer words it.
+std::string WriteError(const std::string& path, const std::string& reason) {
+    return "Cannot write file \"" + path + "\": " + reason;
 }
 
 } // namespace
-
-void ReplaceFileContents(const std::string& path, const std::string& bytes) {
-    std::string target = path;
-    struct stat st {};
-    bool existed = ::lstat(path.c_str(), &st) == 0;
-    if (existed && S_ISLNK(st.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved)) target = resolved;
-        existed = ::stat(target.c_str(), &st) == 0;
-    }
-
-    const std::string folder = FolderOf(target);
-    std::random_device rd;
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tmp = folder + "/." + NameOf(target) + "." + std::to_string(rd()) + ".tmp";
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) throw InOutError(SysError("Unable to write to", path, errno));
-
-    bool ok = !existed || !S_ISREG(st.st_mode) || ::fchmod(fd, st.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int err = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        throw InOutError(SysError("Unable to write to", path, err));
-    }
-    // Make the rename itself durable.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
@@ -244,11 +177,14 @@ int TIniFile::ReadInteger(const std::string& section, const std::string& key, in
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value))
-        throw InOutError("Unable to write to " + fileName_ + ": line break in a setting");
+        throw InOutError(WriteError(fileName_, "line break in a setting"));
+    // A file that must not be replaced is refused before it is read (a link may lead to
+    // something that never ends, such as a device).
+    CheckReplaceable(fileName_);
     std::string bytes;
     int err = 0;
     if (ReadWholeFile(fileName_, bytes, err) == ReadResult::Failed)
-        throw InOutError(SysError("Unable to write to", fileName_, err));
+        throw InOutError(WriteError(fileName_, std::strerror(err)));
     std::vector<Line> lines = SplitLines(bytes);
 
     // The line after which a new line goes gets a line end if it was the unterminated
@@ -276,7 +212,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
             if (!TrimBlanks(lines[i].text).empty()) last = i;
         insertAfter(last, {key + "=" + value, "\r\n"});
     }
-    ReplaceFileContents(fileName_, JoinLines(lines));
+    ReplaceFile(fileName_, JoinLines(lines));
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {

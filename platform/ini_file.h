@@ -13,10 +13,11 @@ namespace lex {
 // are seen and kept. A write changes only its key's line, or adds the key at the end of
 // its section, or adds the section at the end of the file; every other byte of the file
 // (comments, blank lines, foreign sections and keys, their line ends) is kept exactly.
-// Lines the class writes end in CR LF. Each write goes to a temporary file in the same
-// folder that is then renamed over the old one. A missing file reads as empty and is not
-// created by opening or reading; an unreadable file reads as empty too, but writing into
-// it raises InOutError rather than replacing what could not be read.
+// Lines the class writes end in CR LF. Each write replaces the file through ReplaceFile
+// (replace_file.h): a new file renamed over the old one, links written through only to a
+// file inside the program folder, a read-only file never replaced. A missing file reads as
+// empty and is not created by opening or reading; an unreadable file reads as empty too,
+// but writing into it raises InOutError rather than replacing what could not be read.
 class TIniFile : public SettingsFile {
   public:
     explicit TIniFile(std::string fileName);
@@ -36,11 +37,5 @@ class TIniFile : public SettingsFile {
   private:
     std::string fileName_;
 };
-
-// Replaces the file at path by bytes: a fresh temporary file in the same folder (created
-// exclusively, never through a link) is written, synced and renamed over path. A path
-// that is a symbolic link has its target replaced, so the link stays. The old file's
-// permissions are kept. Raises InOutError on any failure, leaving the old file as it was.
-void ReplaceFileContents(const std::string& path, const std::string& bytes);
 
 } // namespace lex

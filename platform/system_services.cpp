@@ -10,6 +10,7 @@ namespace lex {
 namespace {
 
 bool g_farEast = false;
+int g_beeps = 0;
 
 // The installed families as the font database first listed them, with their names in
 // lower case for the lookups.
@@ -32,7 +33,12 @@ const Families& InstalledFamilies() {
 } // namespace
 
 void Beep() {
+    ++g_beeps;
     QApplication::beep();
+}
+
+int BeepCount() {
+    return g_beeps;
 }
 
 void ProcessPendingWindowMessages() {

@@ -10,6 +10,8 @@ namespace lex {
 
 // The system beep.
 void Beep();
+// How many beeps the program has given since it started.
+int BeepCount();
 
 // Handles the window events that are waiting, then returns.
 void ProcessPendingWindowMessages();

@@ -9,6 +9,7 @@
 
 #include "core_state.h"
 #include "errors.h"
+#include "file_checks.h"
 #include "identity.h"
 #include "temp_dir.h"
 #include "test_set_file.h"
@@ -256,6 +257,81 @@ TEST_F(TestSetFileTest, FailedWriteLeavesTheOldFileIntact) {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Folder()))
         ++files;
     EXPECT_EQ(files, 2);
+}
+
+// The writer's rules for links, read-only files, permissions and leftovers, through
+// WriteTestSet.
+class TestSetWriterTest : public TestSetFileTest {
+  protected:
+    void SetUp() override {
+        TestSetFileTest::SetUp();
+        Write("Set.LXT", {Header("Old", "", SixEmpty, "1"), Item("1", "1", "T", "", "0")});
+        before = dir.Read("Set.LXT");
+        Read("Set");
+        header.Title = "New";
+    }
+    std::string before;
+    lextest::TempDir other;
+};
+
+TEST_F(TestSetWriterTest, ALinkIsWrittenThroughOnlyToAFileInsideTheProgramFolder) {
+    // A link to a set in a subfolder: the set there is replaced and the link stays.
+    std::filesystem::create_directory(dir.File("sets"));
+    std::filesystem::rename(dir.File("Set.LXT"), dir.File("sets/Set.LXT"));
+    std::filesystem::create_symlink("sets/Set.LXT", dir.File("Set.LXT"));
+    WriteTestSet("Set", 14, items, header);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("Set.LXT")));
+    EXPECT_EQ(dir.Read("sets/Set.LXT").substr(0, 6), std::string("H") + F + "New" + F);
+    EXPECT_EQ(lextest::Listing(dir.File("sets")), std::set<std::string>{"Set.LXT"});
+
+    // Links to a file elsewhere, to a folder and to nothing are refused; nothing changes.
+    other.Write("Mine.LXT", before);
+    std::filesystem::create_directory(dir.File("Folder.LXT.d"));
+    const struct {
+        const char* name;
+        std::string target;
+    } refused[] = {{"Foreign", other.File("Mine.LXT")},
+                   {"Folder", "Folder.LXT.d"},
+                   {"Nothing", "Missing.LXT"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        std::filesystem::create_symlink(r.target, dir.File(std::string(r.name) + ".LXT"));
+        const auto listing = lextest::Listing(dir.Folder());
+        EXPECT_THROW(WriteTestSet(r.name, 14, items, header), InOutError);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File(std::string(r.name) + ".LXT")));
+        EXPECT_EQ(lextest::Listing(dir.Folder()), listing);
+    }
+    EXPECT_EQ(other.Read("Mine.LXT"), before);
+    EXPECT_EQ(lextest::Listing(other.Folder()), std::set<std::string>{"Mine.LXT"});
+}
+
+TEST_F(TestSetWriterTest, AReadOnlySetIsNeverReplaced) {
+    lextest::SetMode(dir.File("Set.LXT"), 0444);
+    EXPECT_THROW(WriteTestSet("Set", 14, items, header), InOutError);
+    EXPECT_EQ(lextest::Mode(dir.File("Set.LXT")), 0444u);
+    EXPECT_EQ(dir.Read("Set.LXT"), before);
+    EXPECT_EQ(lextest::Listing(dir.Folder()), std::set<std::string>{"Set.LXT"});
+}
+
+TEST_F(TestSetWriterTest, TheSetKeepsItsPermissionBits) {
+    lextest::SetMode(dir.File("Set.LXT"), 0600);
+    WriteTestSet("Set", 14, items, header);
+    EXPECT_EQ(lextest::Mode(dir.File("Set.LXT")), 0600u);
+    EXPECT_NE(dir.Read("Set.LXT"), before);
+}
+
+TEST_F(TestSetWriterTest, AKilledWriteIsCleanedUpByTheNextOne) {
+    for (int i = 2; i <= 15; ++i)
+        items[i] = items[1], items[i].Number = static_cast<int8_t>(i);
+    ASSERT_TRUE(lextest::KilledMidWrite([&] { WriteTestSet("Set", 14, items, header); }));
+    EXPECT_EQ(dir.Read("Set.LXT"), before);
+    EXPECT_EQ(lextest::Listing(dir.Folder()).size(), 2u); // the set and the leftover
+
+    dir.Write("Other.LXT", before);
+    WriteTestSet("Set", 14, items, header);
+    EXPECT_EQ(lextest::Listing(dir.Folder()), (std::set<std::string>{"Other.LXT", "Set.LXT"}));
+    Read("Set");
+    EXPECT_EQ(header.Count, 15);
 }
 
 } // namespace

@@ -1,13 +1,19 @@
 // The window chrome: title rule, move tracking, outline, combo item fonts and hint font.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "chrome_form.h"
 #include "code_page.h"
+#include "drop_down_count.h"
 #include "hint_window.h"
 #include "identity.h"
 #include "rounded_region.h"
@@ -91,6 +97,8 @@ class ChromeTest : public QObject {
     void comboItemsTakeTheirLanguagesFont_data();
     void comboItemsTakeTheirLanguagesFont();
     void hintFontFollowsTheInterfaceLanguage();
+    void dropDownListsShowTheirCount_data();
+    void dropDownListsShowTheirCount();
 };
 
 void ChromeTest::titleRule_data() {
@@ -261,6 +269,18 @@ void ChromeTest::comboItemsTakeTheirLanguagesFont() {
     w.OwnerDrawCombo(combo);
     combo->grab();
     QCOMPARE(lex::DrawLang, lang);
+
+    // The combo is no editor of its list: leaving it or pressing keys in it commits
+    // nothing to the list.
+    QAbstractItemDelegate* drawer = combo->itemDelegate();
+    QSignalSpy commits(drawer, &QAbstractItemDelegate::commitData);
+    QSignalSpy closes(drawer, &QAbstractItemDelegate::closeEditor);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(combo, &out);
+    QTest::keyClick(combo, Qt::Key_Tab);
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QCOMPARE(commits.count(), 0);
+    QCOMPARE(closes.count(), 0);
 }
 
 void ChromeTest::hintFontFollowsTheInterfaceLanguage() {
@@ -278,6 +298,49 @@ void ChromeTest::hintFontFollowsTheInterfaceLanguage() {
         QCOMPARE(tip->font().family(), QString::fromStdString(FontName[L]));
     }
     QToolTip::hideText();
+}
+
+void ChromeTest::dropDownListsShowTheirCount_data() {
+    QTest::addColumn<bool>("ownerDrawn");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("count");
+    QTest::newRow("owner-drawn, more items than the count") << true << 20 << 6;
+    QTest::newRow("owner-drawn, fewer items") << true << 4 << 6;
+    QTest::newRow("default-drawn, more items than the count") << false << 30 << 9;
+}
+
+void ChromeTest::dropDownListsShowTheirCount() {
+    QFETCH(bool, ownerDrawn);
+    QFETCH(int, items);
+    QFETCH(int, count);
+    TestWindow w;
+    auto* combo = new QComboBox(w.client());
+    combo->setObjectName(QStringLiteral("cbLevel"));
+    combo->setGeometry(10, 10, 120, 21);
+    for (int i = 0; i < items; ++i)
+        combo->addItem(QStringLiteral("level %1").arg(i));
+    combo->setMaxVisibleItems(count);
+    if (ownerDrawn)
+        w.OwnerDrawCombo(combo);
+    else
+        lex::HonourDropDownCount(combo);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    // The list opens below the box with whole rows: the count, or every item when fewer.
+    const int rowH = list->visualRect(combo->model()->index(0, 0)).height();
+    const int shown = std::min(items, count);
+    QCOMPARE(list->viewport()->height(), shown * rowH);
+    QVERIFY(list->window()->geometry().top() >= combo->mapToGlobal(QPoint(0, 0)).y());
+    QCOMPARE(list->verticalScrollBar()->isVisible(), items > count);
+    QCOMPARE(list->verticalScrollBar()->maximum(), std::max(0, items - count));
+    // The last item can be reached and chosen.
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(combo->currentIndex(), items - 1);
 }
 
 QTEST_MAIN(ChromeTest)

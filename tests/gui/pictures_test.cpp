@@ -9,6 +9,7 @@ class PicturesTest : public QObject {
   private slots:
     void flagsShowTheirColours();
     void picturesAreDistinct();
+    void verdictGlyphsAndTestSheet();
 };
 
 namespace {
@@ -88,6 +89,28 @@ void PicturesTest::picturesAreDistinct() {
                 opaque += img.pixelColor(x, y).alpha() > 200;
         QVERIFY(opaque > img.width() * img.height() / 8);
     }
+}
+
+void PicturesTest::verdictGlyphsAndTestSheet() {
+    // The tick is green where its strokes meet, the cross red at its centre; both leave
+    // their corners clear.
+    const QImage ok = lex::OkGlyph(QSize(16, 16)).toImage();
+    const QImage cancel = lex::CancelGlyph(QSize(16, 16)).toImage();
+    QVERIFY(Near(ok.pixelColor(7, 11), QColor(46, 176, 60)));
+    QVERIFY(Near(cancel.pixelColor(8, 8), QColor(224, 48, 48)));
+    for (const QImage& glyph : {ok, cancel}) {
+        QCOMPARE(glyph.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(glyph.pixelColor(15, 15).alpha(), 0);
+    }
+    // The sheet is light, its tick green, and the picture scales to the size asked for.
+    const QImage sheet = lex::TestSheetPicture(QSize(32, 32)).toImage();
+    QVERIFY(Near(sheet.pixelColor(7, 27), QColor(253, 253, 244)));
+    QVERIFY(Near(sheet.pixelColor(8, 8), QColor(28, 142, 44)));
+    QCOMPARE(lex::TestSheetPicture(QSize(64, 64)).size(), QSize(64, 64));
+    QVERIFY(ok != cancel);
+    QVERIFY(sheet != lex::FlagPicture(1, QSize(32, 32)).toImage());
+    // Nothing to draw on an empty size.
+    QVERIFY(lex::OkGlyph(QSize()).isNull());
 }
 
 QTEST_MAIN(PicturesTest)

@@ -1,35 +1,27 @@
 // The word-list window: start-up with and without settings, the start box, the filters
 // and the search window, the interface-language switch, the pair swap, Exit and what the
 // settings file holds after each kind of shutdown.
+#include <QAbstractItemView>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "dictionary.h"
+#include "file_checks.h"
 #include "list_window.h"
 #include "rounded_region.h"
 #include "search.h"
+#include "text.h"
+#include "ui_texts.h"
 
 using lex::TfrmListMenu;
 using lextest::Blanks;
 using lextest::Boxes;
 using lextest::GridRows;
 using lextest::ListFolder;
+using lextest::Search;
 using lextest::Utf8;
 
 namespace {
-
-// Runs a search through a new search window: types the pattern and presses its button
-// (or its cancel button).
-void Search(TfrmListMenu& w, const QString& pattern, bool cancel = false) {
-    QTimer::singleShot(0, [pattern, cancel] {
-        auto* search = qobject_cast<lex::TfrmSearch*>(QApplication::activeModalWidget());
-        if (!search) return;
-        search->edSearch->selectAll();
-        QTest::keyClick(search->edSearch, Qt::Key_Backspace);
-        QTest::keyClicks(search->edSearch, pattern);
-        QTest::mouseClick(cancel ? search->BitBtn1 : search->btnSearch, Qt::LeftButton);
-    });
-    QTest::mouseClick(w.btnSearch, Qt::LeftButton);
-}
 
 QImage IconImage(const QIcon& icon) {
     return icon.pixmap(QSize(30, 20)).toImage();
@@ -45,16 +37,24 @@ class ListMenuTest : public QObject {
     void startsWithoutSettingsFile();
     void startsWithStoredSettings();
     void unreadableBoundsKeepTheDesign();
+    void boundsThatWouldHideTheWindowKeepTheDesign_data();
+    void boundsThatWouldHideTheWindowKeepTheDesign();
     void missingFontEndsBeforeTheSettings();
     void startLettersSelectAndScroll();
+    void jumpsShowOnlyWholeRows();
     void popupsAndTypingInTheListKeepThePlace();
     void filtersCombineAndClearTheSearch();
+    void dropDownListsShowTheirCount();
     void searchWindowPatterns_data();
     void searchWindowPatterns();
     void interfaceLanguageSwitch();
+    void menuBarShowsBothMenusInEveryLanguage_data();
+    void menuBarShowsBothMenusInEveryLanguage();
     void pairSwapRelocates();
     void exitAskedYesAndNo();
     void unwritableSettingsStillEnd();
+    void protectedSettingsAreNotReplaced_data();
+    void protectedSettingsAreNotReplaced();
     void settingsAfterShutdown_data();
     void settingsAfterShutdown();
     void emptyDictionariesAreSafe();
@@ -199,6 +199,41 @@ void ListMenuTest::unreadableBoundsKeepTheDesign() {
     QCOMPARE(w->sgLangA->rowCount(), 83); // the rest of the start-up ran
 }
 
+void ListMenuTest::boundsThatWouldHideTheWindowKeepTheDesign_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QSize>("size"); // empty: the designed size
+    QTest::newRow("negative width") << "10,20,-5,640" << QSize();
+    QTest::newRow("negative height") << "10,20,900,-640" << QSize();
+    QTest::newRow("too small") << "10,20,3,2" << QSize();
+    QTest::newRow("far beyond the desktop") << "0,0,100000,100000" << QSize();
+    QTest::newRow("far off screen, centred anyway") << "-90000,90000,900,640" << QSize(900, 640);
+    QTest::newRow("only the height") << "0,0,0,600" << QSize(851, 600);
+}
+
+void ListMenuTest::boundsThatWouldHideTheWindowKeepTheDesign() {
+    QFETCH(QString, stored);
+    QFETCH(QSize, size);
+    ListFolder folder;
+    folder.dir.Write("Lexdualenru.INI",
+                     "[Lexlistaenru]\r\nListMenu=" + stored.toStdString() + "\r\n");
+    auto w = folder.Start();
+    // The design: a client area of 839 by 529 below the menu bar.
+    const QSize designed = w->designedSize();
+    QCOMPARE(designed - QSize(w->Width() - w->clientWidth(), w->Height() - w->clientHeight()),
+             QSize(839, 529 + TfrmListMenu::MenuBarHeight));
+    QCOMPARE(w->size(), size.isEmpty() ? designed : size);
+    // Centred on the desktop, title bar and close button on it.
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(w->pos(), QPoint(desk.x() + std::max(0, (desk.width() - w->width()) / 2),
+                              desk.y() + std::max(0, (desk.height() - w->height()) / 2)));
+    QVERIFY(desk.contains(w->titleBarRect().translated(w->pos()).topLeft()));
+    QVERIFY(lex::MessageBox::Records().empty());
+    QCOMPARE(w->sgLangA->rowCount(), 83);
+    // The window was not moved by the user: closing writes nothing back.
+    lextest::ClickClose(*w);
+    QCOMPARE(folder.Setting("Lexlistaenru", "ListMenu"), stored.toStdString());
+}
+
 void ListMenuTest::missingFontEndsBeforeTheSettings() {
     ListFolder folder;
     folder.dir.Write("Lexmoria.C05", "FONTNAME=No Such Font\r\n");
@@ -252,6 +287,41 @@ void ListMenuTest::startLettersSelectAndScroll() {
     w->edStart->setText(QStringLiteral("cat"));
     QTest::keyClick(w->edStart, Qt::Key_Tab);
     QCOMPARE(w->sgLangA->currentRow(), 16);
+}
+
+void ListMenuTest::jumpsShowOnlyWholeRows() {
+    ListFolder folder;
+    auto w = folder.Start();
+    lex::TWordGrid* grid = w->sgLangA;
+    const int rowH = 14;
+    const int visible = grid->VisibleRowCount();
+    QCOMPARE(visible, 30);
+    QCOMPARE(grid->viewport()->height(), visible * rowH);
+    const QStringList rows = GridRows(*w);
+    // Near the end of the list, in the middle and at the top.
+    for (const char* word : {"zebra", "week", "tree", "hot", "bank", "apple"}) {
+        lextest::TypeStart(*w, QString::fromLatin1(word));
+        const int row = static_cast<int>(rows.indexOf(QString::fromLatin1(word)));
+        const int top = std::min(std::max(0, row - 5), grid->rowCount() - visible);
+        QCOMPARE(grid->currentRow(), row);
+        QCOMPARE(grid->TopRow(), top);
+        // The top row starts at the top edge, the chosen one is the sixth visible row where
+        // the list allows, and the last row in sight ends inside the viewport.
+        QCOMPARE(grid->rowViewportPosition(top), 0);
+        QCOMPARE(grid->rowViewportPosition(row), (row - top) * rowH);
+        QCOMPARE(grid->rowViewportPosition(top + visible - 1) + rowH, grid->viewport()->height());
+    }
+    // Moving to the last row with the keyboard and paging back keep whole rows too.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid->currentRow(), 82);
+    QCOMPARE(grid->rowViewportPosition(grid->TopRow()), 0);
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    QCOMPARE(grid->rowViewportPosition(grid->TopRow()), 0);
+    // The scroll bar dragged to its end.
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    QCOMPARE(grid->TopRow(), grid->rowCount() - visible);
+    QCOMPARE(grid->rowViewportPosition(grid->TopRow()), 0);
 }
 
 void ListMenuTest::popupsAndTypingInTheListKeepThePlace() {
@@ -313,6 +383,32 @@ void ListMenuTest::filtersCombineAndClearTheSearch() {
     // The empty first item switches the filter off.
     lextest::Choose(w->cbCat, 0);
     QCOMPARE(w->sgLangA->rowCount(), 83);
+}
+
+void ListMenuTest::dropDownListsShowTheirCount() {
+    ListFolder folder;
+    auto w = folder.Start();
+    struct Case {
+        QComboBox* combo;
+        int count; // the word types or categories, and the empty first item
+        int items;
+    } cases[] = {{w->cbType, 4 + 1, 5}, {w->cbCat, 8 + 1, 10}};
+    for (const Case& c : cases) {
+        QCOMPARE(c.combo->maxVisibleItems(), c.count);
+        QCOMPARE(c.combo->count(), c.items);
+        c.combo->showPopup();
+        QAbstractItemView* list = c.combo->view();
+        QTRY_VERIFY(list->isVisible());
+        const int rowH = list->visualRect(c.combo->model()->index(0, 0)).height();
+        QCOMPARE(list->viewport()->height(), c.count * rowH);
+        QCOMPARE(list->verticalScrollBar()->isVisible(), c.items > c.count);
+        QCOMPARE(list->verticalScrollBar()->maximum(), c.items - c.count);
+        c.combo->hidePopup();
+        QTRY_VERIFY(!list->isVisible());
+    }
+    // Dismissing the lists changed nothing.
+    QCOMPARE(lex::TypeFilter, 0);
+    QCOMPARE(lex::CatFilter, 0);
 }
 
 void ListMenuTest::searchWindowPatterns_data() {
@@ -392,6 +488,42 @@ void ListMenuTest::interfaceLanguageSwitch() {
     QCOMPARE(lex::UiLang, 1);
 }
 
+void ListMenuTest::menuBarShowsBothMenusInEveryLanguage_data() {
+    QTest::addColumn<int>("lang");
+    for (int L = 1; L <= 11; ++L)
+        QTest::newRow(qPrintable(QStringLiteral("language %1").arg(L))) << L;
+}
+
+void ListMenuTest::menuBarShowsBothMenusInEveryLanguage() {
+    QFETCH(int, lang);
+    ListFolder folder;
+    // The sample texts: every language's own font and wording.
+    for (int L = 1; L <= 11; ++L) {
+        const std::string name = "Lexmoria.C" + lex::TwoDigits(L);
+        std::filesystem::copy_file(std::string(LEX_SAMPLE_DATA_DIR) + "/" + name,
+                                   folder.dir.File(name),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    folder.dir.Write("Lexdualenru.INI", "[Lexdualenru]\r\nLang=" + std::to_string(lang) + "\r\n");
+    auto w = folder.Start();
+    QCOMPARE(lex::UiLang, lang);
+    QCOMPARE(w->AboutMenu->font().family(), QString::fromStdString(lex::FontName[lang]));
+    // Both menus stand on the bar, none in an overflow button; the controls below keep
+    // their designed area.
+    QCOMPARE(w->AboutMenu->height(), TfrmListMenu::MenuBarHeight);
+    for (QMenu* menu : {w->File1, w->Help}) {
+        const QRect item = w->AboutMenu->actionGeometry(menu->menuAction());
+        QVERIFY2(!item.isEmpty() && w->AboutMenu->rect().contains(item), qPrintable(menu->title()));
+        QVERIFY(item.width() >= w->AboutMenu->fontMetrics().horizontalAdvance(
+                                    QString(menu->title()).remove(QLatin1Char('&'))));
+    }
+    for (auto* button : w->AboutMenu->findChildren<QToolButton*>())
+        QVERIFY(!button->isVisible());
+    QCOMPARE(w->ClientArea->geometry(), QRect(0, TfrmListMenu::MenuBarHeight, 839, 529));
+    // The bar keeps a readable type.
+    QVERIFY(QFontInfo(w->AboutMenu->font()).pixelSize() >= 8);
+}
+
 void ListMenuTest::pairSwapRelocates() {
     ListFolder folder;
     auto w = folder.Start();
@@ -462,6 +594,40 @@ void ListMenuTest::unwritableSettingsStillEnd() {
     QCOMPARE(lex::MessageBox::Records().size(), size_t(1));
     QCOMPARE(lex::MessageBox::Records()[0].kind, lex::MessageBox::Kind::Error);
     QVERIFY(!lex::FarEastLocale());
+}
+
+void ListMenuTest::protectedSettingsAreNotReplaced_data() {
+    QTest::addColumn<bool>("link"); // a link to a file elsewhere, or a read-only file
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("link elsewhere") << true;
+}
+
+void ListMenuTest::protectedSettingsAreNotReplaced() {
+    QFETCH(bool, link);
+    ListFolder folder;
+    lextest::TempDir elsewhere;
+    const std::string stored = "[Lexdualenru]\r\nLang=1\r\n";
+    const std::string file = link ? elsewhere.File("mine.INI") : folder.dir.File("Lexdualenru.INI");
+    (link ? elsewhere : folder.dir).Write(link ? "mine.INI" : "Lexdualenru.INI", stored);
+    if (link)
+        std::filesystem::create_symlink(file, folder.dir.File("Lexdualenru.INI"));
+    else
+        lextest::SetMode(file, 0444);
+    auto w = folder.Start();
+    QTest::mouseClick(w->btnLang, Qt::LeftButton);
+    lex::MessageBox::SetNextAnswer(lex::MessageBox::Answer::Ok);
+    lextest::ClickClose(*w);
+    // The error box, as for a folder that cannot be written; the program still ends.
+    QVERIFY(w->Terminated());
+    QCOMPARE(lex::MessageBox::Records().size(), size_t(1));
+    QCOMPARE(lex::MessageBox::Records()[0].kind, lex::MessageBox::Kind::Error);
+    QVERIFY(lex::MessageBox::Records()[0].text.contains(
+        QString::fromStdString(folder.dir.File("Lexdualenru.INI"))));
+    QCOMPARE(folder.dir.Read("Lexdualenru.INI"), stored);
+    if (!link) QCOMPARE(lextest::Mode(file), 0444u);
+    QCOMPARE(std::filesystem::is_symlink(folder.dir.File("Lexdualenru.INI")), link);
+    QCOMPARE(lextest::Listing(folder.dir.Folder()).size(),
+             lextest::Listing(lextest::kListFixture).size() + 1);
 }
 
 void ListMenuTest::settingsAfterShutdown_data() {

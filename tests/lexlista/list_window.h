@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "list_menu.h"
 #include "message_box.h"
 #include "qt_host.h"
+#include "search.h"
 #include "system_services.h"
 #include "temp_dir.h"
 #include "word_list.h"
@@ -117,6 +119,20 @@ inline void Choose(QComboBox* combo, int index) {
     QTest::keyClick(combo, Qt::Key_Home);
     for (int i = 0; i < index; ++i)
         QTest::keyClick(combo, Qt::Key_Down);
+}
+
+// Runs a search through a new search window: types the pattern and presses its button
+// (or its cancel button).
+inline void Search(lex::TfrmListMenu& w, const QString& pattern, bool cancel = false) {
+    QTimer::singleShot(0, [pattern, cancel] {
+        auto* search = qobject_cast<lex::TfrmSearch*>(QApplication::activeModalWidget());
+        if (!search) return;
+        search->edSearch->selectAll();
+        QTest::keyClick(search->edSearch, Qt::Key_Backspace);
+        QTest::keyClicks(search->edSearch, pattern);
+        QTest::mouseClick(cancel ? search->BitBtn1 : search->btnSearch, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.btnSearch, Qt::LeftButton);
 }
 
 // Clicks the close button of a window's own title bar.

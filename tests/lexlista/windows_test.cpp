@@ -1,5 +1,9 @@
 // The about window (kept place, titles, text) and the search window's design; the main
 // window's activation from another window of the program.
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+
 #include "list_window.h"
 #include "rounded_region.h"
 #include "search.h"
@@ -11,8 +15,14 @@ class WindowsTest : public QObject {
     Q_OBJECT
   private slots:
     void aboutReopensWhereItWasLeft();
+    void aboutBoundsThatWouldHideItKeepTheDesign_data();
+    void aboutBoundsThatWouldHideItKeepTheDesign();
     void searchWindowDesign();
+    void searchWindowLabelsTakeTheirTextsWidth();
     void activationFromAnotherWindowEmptiesTheStartBox();
+    void exitAnsweredNoLeavesTheWindowAsItWas();
+    void searchShowsNoWordAfterwards();
+    void searchGivesTheFocusBackToTheStartBox();
 };
 
 void WindowsTest::aboutReopensWhereItWasLeft() {
@@ -64,6 +74,41 @@ void WindowsTest::aboutReopensWhereItWasLeft() {
     QCOMPARE(lex::frmAbout, second);
 }
 
+void WindowsTest::aboutBoundsThatWouldHideItKeepTheDesign_data() {
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    QTest::addColumn<QRect>("kept"); // AboutPos when the window is made again
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("on screen") << QRect(300, 200, 280, 320) << true;
+    QTest::newRow("partly off screen") << QRect(desk.right() - 100, 200, 280, 320) << true;
+    QTest::newRow("off screen") << QRect(-4000, 200, 280, 320) << false;
+    QTest::newRow("title bar above the desktop") << QRect(300, -200, 280, 320) << false;
+    QTest::newRow("negative width") << QRect(300, 200, -280, 320) << false;
+    QTest::newRow("far beyond the desktop") << QRect(300, 200, 280, 99999) << false;
+}
+
+void WindowsTest::aboutBoundsThatWouldHideItKeepTheDesign() {
+    QFETCH(QRect, kept);
+    QFETCH(bool, holds);
+    ListFolder folder;
+    auto w = folder.Start();
+    lex::AboutPos = {kept.left(), kept.top(), kept.width(), kept.height()};
+    w->AboutApp1->trigger();
+    QVERIFY(lex::frmAbout && lex::frmAbout->isVisible());
+    if (holds) {
+        QCOMPARE(lex::frmAbout->geometry(), kept);
+    } else {
+        // The designed size, centred on the desktop instead of its designed place.
+        const QRect desk = QGuiApplication::primaryScreen()->geometry();
+        const QSize designed(lex::TfrmAbout::DesignWidth, lex::TfrmAbout::DesignHeight);
+        QCOMPARE(lex::frmAbout->geometry(),
+                 QRect(QPoint(desk.x() + (desk.width() - designed.width()) / 2,
+                              desk.y() + (desk.height() - designed.height()) / 2),
+                       designed));
+    }
+    lextest::ClickClose(*lex::frmAbout);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void WindowsTest::searchWindowDesign() {
     ListFolder folder;
     auto w = folder.Start();
@@ -93,6 +138,34 @@ void WindowsTest::searchWindowDesign() {
     QCOMPARE(w->lblSearch->text(), QStringLiteral("Search pattern: ab*"));
 }
 
+void WindowsTest::searchWindowLabelsTakeTheirTextsWidth() {
+    ListFolder folder;
+    // The Russian interface with the longer wording of message 118.
+    std::string texts = folder.dir.Read("Lexmoria.C11");
+    const std::string shortWord = lex::EncodeText(Utf8("M118,шаблон"), 204);
+    QVERIFY(texts.find(shortWord) != std::string::npos);
+    texts.replace(texts.find(shortWord), shortWord.size(),
+                  lex::EncodeText(Utf8("M118,по образцу"), 204));
+    folder.dir.Write("Lexmoria.C11", texts);
+    folder.dir.Write("Lexdualenru.INI", "[Lexdualenru]\r\nLang=11\r\n");
+    auto w = folder.Start();
+    lex::TfrmSearch search(w.get());
+    QCOMPARE(search.lbText->text(), Utf8("Поиск по образцу"));
+    for (QLabel* label : {search.lbText, search.lbDesc}) {
+        int widest = 0;
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        QVERIFY2(label->width() >= widest, qPrintable(label->objectName()));
+        QCOMPARE(label->pos(), label == search.lbText ? QPoint(8, 16) : QPoint(8, 48));
+    }
+    // The rounded corners of the outline reach into the client area, which stops inside the
+    // frame's edge there.
+    const QRegion client = search.client()->mask();
+    QVERIFY(!client.isEmpty());
+    QVERIFY(!client.contains(QPoint(0, search.client()->height() - 1)));
+    QVERIFY(client.contains(QPoint(search.client()->width() / 2, search.client()->height() - 1)));
+}
+
 void WindowsTest::activationFromAnotherWindowEmptiesTheStartBox() {
     ListFolder folder;
     auto w = folder.Start();
@@ -105,6 +178,71 @@ void WindowsTest::activationFromAnotherWindowEmptiesTheStartBox() {
     QCOMPARE(w->edStart->text(), QString());
     QCOMPARE(w->sgLangA->currentRow(), 0);
     QCOMPARE(w->edLangB[2]->text(), lextest::Blanks(8) + "apple");
+}
+
+void WindowsTest::exitAnsweredNoLeavesTheWindowAsItWas() {
+    ListFolder folder;
+    auto w = folder.Start();
+    lextest::TypeStart(*w, QStringLiteral("hou"));
+    // The real question box, answered No with its button.
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        answered = true;
+    });
+    w->Exit1->trigger();
+    QVERIFY(answered);
+    QVERIFY(!w->Terminated());
+    // The window manager hands the activation back to the window once the box is gone.
+    w->activateWindow();
+    QVERIFY(lextest::WaitForFocus(w.get()));
+    QApplication::processEvents();
+    QCOMPARE(w->edStart->text(), QStringLiteral("hou"));
+    QCOMPARE(w->sgLangA->currentRow(), 41);
+    QCOMPARE(w->sgLangA->TopRow(), 36);
+    QCOMPARE(w->edLangB[2]->text(), lextest::Blanks(8) + "hour");
+
+    // A return from the about window still counts as an activation.
+    w->AboutApp1->trigger();
+    QVERIFY(lextest::WaitForFocus(lex::frmAbout));
+    w->activateWindow();
+    QVERIFY(lextest::WaitForFocus(w.get()));
+    QCOMPARE(w->edStart->text(), QString());
+    QCOMPARE(w->edLangB[2]->text(), lextest::Blanks(8) + "apple");
+}
+
+void WindowsTest::searchShowsNoWordAfterwards() {
+    ListFolder folder;
+    auto w = folder.Start();
+    lextest::TypeStart(*w, QStringLiteral("bread"));
+    lextest::Search(*w, QStringLiteral("b*"));
+    QCOMPARE(lextest::GridRows(*w).size(), 11);
+    // A window manager activating the window after the modal window closed changes
+    // nothing: no word is shown, the start box keeps its text.
+    w->activateWindow();
+    QVERIFY(lextest::WaitForFocus(w.get()));
+    QApplication::processEvents();
+    QCOMPARE(w->edStart->text(), QStringLiteral("bread"));
+    QVERIFY(lextest::Boxes(*w) == std::vector<QString>(33));
+}
+
+void WindowsTest::searchGivesTheFocusBackToTheStartBox() {
+    ListFolder folder;
+    auto w = folder.Start();
+    lextest::TypeStart(*w, QStringLiteral("bread"));
+    lextest::Search(*w, QStringLiteral("b*"));
+    // Without a window manager to hand it back, the window takes the focus itself.
+    QVERIFY(lextest::WaitForFocus(w.get()));
+    QCOMPARE(QApplication::focusWidget(), w->edStart);
+    QVERIFY(lextest::Boxes(*w) == std::vector<QString>(33));
+    // Typing goes on in the start box and moves the list.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("k"));
+    QCOMPARE(w->edStart->text(), QStringLiteral("break"));
+    QCOMPARE(w->sgLangA->Cell(w->sgLangA->currentRow()), QStringLiteral("brother"));
+    QCOMPARE(w->edLangB[2]->text(), lextest::Blanks(8) + "brother");
 }
 
 QTEST_MAIN(WindowsTest)

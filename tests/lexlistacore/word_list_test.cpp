@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "list_fixture.h"
+#include "sort_key.h"
+#include "text.h"
 #include "word_list.h"
 
 using namespace lex;
@@ -124,4 +129,120 @@ TEST_F(WordListTest, EmptyHeadwordComparesWithTheLastListedOne) {
     EXPECT_EQ(RowMap[0], 2);
     EXPECT_EQ(RowMap[1], 3);
     EXPECT_EQ(FilterPassCount, 3);
+}
+
+namespace {
+
+// The start-letters rule read straight off: the first row, of those that passed the filters
+// as far as the grid has rows, whose sort key cut to the length of the typed key compares
+// at or above it; a row past the listed ones has an empty key.
+int ScanStartRow(const std::string& text, int gridRowCount) {
+    const std::string k = SortKey(LangA, text);
+    for (int i = 0; i < FilterPassCount && i < gridRowCount; ++i) {
+        const auto row = static_cast<size_t>(i);
+        const std::string c = row < ListRows.size() ? SortKey(LangA, ListRows[row]) : "";
+        if (std::string_view(c).substr(0, k.size()).compare(k) >= 0) return i;
+    }
+    return -1;
+}
+
+// Headwords that make the keys hard: shared stems longer than the 30 characters the entry
+// key looks at, blanks, marks and digits, accented letters, upper and lower case, a
+// leading parenthesised text and a reflexive prefix.
+std::string RandomWord(std::mt19937& rng) {
+    static const std::vector<std::string> stems = {"",
+                                                   "",
+                                                   "",
+                                                   "a",
+                                                   "b",
+                                                   "ba",
+                                                   "bank",
+                                                   "be ",
+                                                   "(to) ",
+                                                   "...",
+                                                   "extraordinarilylongcompoundwordstem",
+                                                   "extraordinarilylongcompoundwordstep",
+                                                   "abcdefghijklmnopqrstuvwxyzabcd",
+                                                   "ice cream ",
+                                                   "\xe9t\xe9",
+                                                   "12",
+                                                   "0042"};
+    static const std::string letters = "abcdeklmnoxyzABKZ  -'\xe9\xfc\xc4"
+                                       "019";
+    std::string w = stems[rng() % stems.size()];
+    const size_t tail = rng() % 6;
+    for (size_t i = 0; i < tail; ++i)
+        w += letters[rng() % letters.size()];
+    return w;
+}
+
+std::vector<std::string> TypedTexts(std::mt19937& rng) {
+    std::vector<std::string> typed = {
+        "",      " ",    "a", "B",    "BANK",
+        "zzzz",  "\xff", "1", "0042", "EXTRAORDINARILYLONGCOMPOUNDWORDSTEP",
+        "ice cr"};
+    for (size_t r = 0; r < ListRows.size(); r += 1 + rng() % 9) {
+        const std::string& w = ListRows[r];
+        for (size_t n = 1; n <= w.size(); ++n)
+            typed.push_back(w.substr(0, n));
+        typed.push_back(w + "z");
+        typed.push_back(UpperAscii(w));
+    }
+    for (int i = 0; i < 50; ++i)
+        typed.push_back(RandomWord(rng));
+    return typed;
+}
+
+} // namespace
+
+TEST_F(WordListTest, StartLettersFindTheRowTheScanFindsOnGeneratedLists) {
+    std::mt19937 rng(20240611);
+    int compared = 0, found = 0, fallsBack = 0;
+    for (int A : {1, 11}) {
+        const int B = A == 1 ? 11 : 1;
+        for (bool inKeyOrder : {true, false}) {
+            std::vector<std::string> lines;
+            for (int k = 0; k < 600; ++k) {
+                EntrySpec e{.word = RandomWord(rng), .type = static_cast<int>(rng() % 3)};
+                // Some entries have no translation into B: they pass the filters but give
+                // no row.
+                if (rng() % 5) e.trans[B] = {"t" + std::to_string(k)};
+                e.trans[A] = {" "};
+                lines.push_back(lextest::MakeLine(e));
+            }
+            if (inKeyOrder)
+                std::stable_sort(lines.begin(), lines.end(),
+                                 [A](const std::string& x, const std::string& y) {
+                                     return EntryKey(A, x) < EntryKey(A, y);
+                                 });
+            Words[A].assign(1, std::string());
+            Words[A].insert(Words[A].end(), lines.begin(), lines.end());
+            WordCount[A] = static_cast<int32_t>(lines.size());
+            LangA = A;
+            LangB = B;
+            for (int type : {0, 2}) {
+                TypeFilter = type;
+                BuildListRows();
+                ASSERT_FALSE(ListRows.empty());
+                const int rows = static_cast<int>(ListRows.size());
+                // Rows in entry-key order whose own keys fall back (ties in the first 30
+                // characters, blanks the entry key trims).
+                for (size_t r = 1; inKeyOrder && r < ListRows.size(); ++r)
+                    fallsBack += SortKey(A, ListRows[r]) < SortKey(A, ListRows[r - 1]);
+                for (int grid : {rows, rows + 4, rows / 2, 1})
+                    for (const std::string& t : TypedTexts(rng)) {
+                        const int expected = ScanStartRow(t, grid);
+                        ASSERT_EQ(FindStartRow(t, grid), expected)
+                            << "language " << A << ", in key order " << inKeyOrder << ", type "
+                            << type << ", grid " << grid << ", typed \"" << t << "\"";
+                        ++compared;
+                        found += expected > 0;
+                    }
+            }
+        }
+    }
+    // Enough cases, many of them past the first row, on lists whose keys fall back.
+    EXPECT_GT(compared, 20000);
+    EXPECT_GT(found, compared / 3);
+    EXPECT_GT(fallsBack, 10);
 }

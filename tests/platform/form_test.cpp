@@ -54,8 +54,11 @@ class FormTest : public QObject {
     void clientSizeGivesOuterBounds_data();
     void clientSizeGivesOuterBounds();
     void centredOnDesktopAtFirstShowOnly();
+    void boundsThatHideTheTitleBarFallBackToTheDesign_data();
+    void boundsThatHideTheTitleBarFallBackToTheDesign();
     void roundedOutlineKeepsItsFirstSize();
     void roundedRegionCutsTheCorners();
+    void roundedEdgeDrawnAllRound();
     void titleBarAndBorderPressesEnterSizeMove_data();
     void titleBarAndBorderPressesEnterSizeMove();
     void titleDragMovesWithoutWindowSystemHelp();
@@ -120,6 +123,75 @@ void FormTest::centredOnDesktopAtFirstShowOnly() {
     QCOMPARE(placed.pos(), QPoint(13, 17));
 }
 
+void FormTest::boundsThatHideTheTitleBarFallBackToTheDesign_data() {
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    const int dw = desk.width(), dh = desk.height();
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<QRect>("given"); // bounds applied before the first showing
+    QTest::addColumn<bool>("kept");   // the size holds (and, placed, the place)
+    // Every window here is designed with a client area of 300 by 200.
+    const QRect place(40, 30, 320, 250);
+    QTest::newRow("centred, usable size") << true << place << true;
+    QTest::newRow("centred, larger than the desktop")
+        << true << QRect(0, 0, dw * 3 / 2, dh + 50) << true;
+    QTest::newRow("centred, negative width") << true << QRect(40, 30, -20, 250) << false;
+    QTest::newRow("centred, negative height") << true << QRect(40, 30, 320, -1) << false;
+    QTest::newRow("centred, no size") << true << QRect(40, 30, 0, 0) << false;
+    QTest::newRow("centred, too small for its title bar")
+        << true << QRect(40, 30, 60, 250) << false;
+    QTest::newRow("centred, too low for its title bar") << true << QRect(40, 30, 320, 12) << false;
+    QTest::newRow("centred, far wider than the desktop")
+        << true << QRect(0, 0, 100000, 250) << false;
+    QTest::newRow("centred, far higher than the desktop")
+        << true << QRect(0, 0, 320, 2 * dh + 1) << false;
+    QTest::newRow("centred, place off screen (overridden)")
+        << true << QRect(-30000, 90000, 320, 250) << true;
+    QTest::newRow("placed, on screen") << false << place << true;
+    QTest::newRow("placed, partly off the right edge")
+        << false << QRect(desk.right() - 60, 30, 320, 250) << true;
+    QTest::newRow("placed, far off to the left") << false << QRect(-5000, 30, 320, 250) << false;
+    QTest::newRow("placed, below the desktop") << false << QRect(40, dh + 10, 320, 250) << false;
+    QTest::newRow("placed, title bar above the desktop")
+        << false << QRect(40, desk.top() - 15, 320, 250) << false;
+    QTest::newRow("placed, only the buttons on the desktop")
+        << false << QRect(desk.left() - 320 + 50, 30, 320, 250) << false;
+    QTest::newRow("placed, negative width") << false << QRect(40, 30, -3, 250) << false;
+}
+
+void FormTest::boundsThatHideTheTitleBarFallBackToTheDesign() {
+    QFETCH(bool, centred);
+    QFETCH(QRect, given);
+    QFETCH(bool, kept);
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    Form f;
+    f.setCentredOnDesktop(centred);
+    f.setClientSize(300, 200);
+    const QSize designed = f.size();
+    QCOMPARE(f.designedSize(), designed);
+    f.SetLeft(given.left());
+    f.SetTop(given.top());
+    f.SetWidth(given.width());
+    f.SetHeight(given.height());
+    f.show();
+    const QSize size = kept ? given.size() : designed;
+    QCOMPARE(f.size(), size);
+    QCOMPARE(QSize(f.clientWidth(), f.clientHeight()), size - designed + QSize(300, 200));
+    if (kept && !centred) {
+        QCOMPARE(f.pos(), given.topLeft());
+    } else {
+        // Centred on the desktop, its top left corner never outside it.
+        QCOMPARE(f.pos(), QPoint(desk.x() + std::max(0, (desk.width() - size.width()) / 2),
+                                 desk.y() + std::max(0, (desk.height() - size.height()) / 2)));
+    }
+    // Either way the caption part of the title bar can be taken with the mouse.
+    const QRect title = f.titleBarRect();
+    const QRect grab =
+        QRect(title.topLeft(), QPoint(f.minimizeButtonRect().left() - 1, title.bottom()))
+            .translated(f.pos());
+    QVERIFY((desk & grab).width() >= Form::ReachableTitleWidth);
+    QVERIFY((desk & grab).height() >= Form::ReachableTitleHeight);
+}
+
 void FormTest::roundedOutlineKeepsItsFirstSize() {
     Form f;
     f.setClientSize(200, 100);
@@ -144,6 +216,39 @@ void FormTest::roundedRegionCutsTheCorners() {
     const QRegion splash = lex::RoundedRectRegion(291, 333, 60, 60);
     QVERIFY(!splash.contains(QPoint(8, 8)));
     QVERIFY(splash.contains(QPoint(30, 2)));
+}
+
+void FormTest::roundedEdgeDrawnAllRound() {
+    // No border width beside the frame: the bottom corners reach into the client area.
+    Form f;
+    f.setBorderStyle(FormBorder::Single);
+    f.setClientSize(200, 100);
+    f.setColor(QColor(200, 200, 200));
+    f.setRoundedOutline(15, 15);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QImage shot = f.grab().toImage();
+    const QRegion outline = lex::RoundedRectRegion(f.width(), f.height(), 15, 15);
+    QRegion inner = outline;
+    for (QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        inner &= outline.translated(step);
+    const QColor edge = shot.pixelColor(f.width() / 2, f.height() - 1);
+    QVERIFY(edge != f.color());
+    int checked = 0;
+    // Every pixel of the edge ring has the edge's colour, the corners included.
+    for (const QRect& r : outline - inner)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (y < Form::TitleBarHeight) continue; // the title bar's corners
+                QVERIFY2(shot.pixelColor(x, y) == edge,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++checked;
+            }
+    QVERIFY(checked > 2 * f.height());
+    // Just inside the edge at a bottom corner: the window's colour.
+    QCOMPARE(shot.pixelColor(6, f.height() - 3), f.color());
+    // The client area is whole away from the corners.
+    QCOMPARE(f.client()->mask().boundingRect(), QRect(QPoint(0, 0), f.client()->size()));
 }
 
 void FormTest::titleBarAndBorderPressesEnterSizeMove_data() {

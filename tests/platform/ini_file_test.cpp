@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "errors.h"
+#include "file_checks.h"
 #include "ini_file.h"
 #include "temp_dir.h"
 
@@ -52,6 +53,9 @@ class IniFileTest : public QObject {
     void writesChangeOnlyTheirLines();
     void writeReplacesTheFileAtomically();
     void writeThroughALinkKeepsTheLink();
+    void linksLeadingElsewhereAreRefused();
+    void readOnlyFileIsNeverReplaced();
+    void killedWriteIsCleanedUpByTheNextOne();
     void missingFileReadsEmptyAndIsNotCreated();
     void unreadableFileIsNeverReplaced();
     void lineBreaksAreRefused();
@@ -196,6 +200,59 @@ void IniFileTest::writeThroughALinkKeepsTheLink() {
     TIniFile(dir.File("link.INI")).WriteInteger("S", "K", 3);
     QVERIFY(std::filesystem::is_symlink(dir.File("link.INI")));
     QCOMPARE(Bytes(dir.Read("shared.INI")), QByteArray("[S]\r\nK=3\r\n"));
+}
+
+void IniFileTest::linksLeadingElsewhereAreRefused() {
+    lextest::TempDir dir;
+    lextest::TempDir other;
+    const std::string foreign = "[S]\r\nK=1\r\n";
+    other.Write("foreign.INI", foreign);
+    std::filesystem::create_directory(dir.File("folder"));
+    // A pipe would never end if it were read: the write is refused before reading.
+    QCOMPARE(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::string target;
+    } links[] = {{"foreign.INI", other.File("foreign.INI")},
+                 {"folder.INI", "folder"},
+                 {"pipe.INI", "pipe"},
+                 {"dangling.INI", "missing.INI"}};
+    for (const auto& l : links)
+        std::filesystem::create_symlink(l.target, dir.File(l.name));
+    const auto listing = lextest::Listing(dir.Folder());
+    for (const auto& l : links) {
+        TIniFile ini(dir.File(l.name));
+        QVERIFY_THROWS_EXCEPTION(lex::InOutError, ini.WriteInteger("S", "K", 2));
+        QVERIFY(std::filesystem::is_symlink(dir.File(l.name)));
+    }
+    QCOMPARE(lextest::Listing(dir.Folder()), listing);
+    QCOMPARE(Bytes(other.Read("foreign.INI")), Bytes(foreign));
+    QCOMPARE(lextest::Listing(other.Folder()), std::set<std::string>{"foreign.INI"});
+}
+
+void IniFileTest::readOnlyFileIsNeverReplaced() {
+    // Marked read-only by its user: not replaced, also when running as root.
+    lextest::TempDir dir;
+    dir.Write("a.INI", "[S]\r\nK=1\r\n");
+    lextest::SetMode(dir.File("a.INI"), 0444);
+    TIniFile ini(dir.File("a.INI"));
+    QVERIFY_THROWS_EXCEPTION(lex::InOutError, ini.WriteInteger("S", "K", 2));
+    QCOMPARE(ini.ReadInteger("S", "K", 0), 1);
+    QCOMPARE(lextest::Mode(dir.File("a.INI")), 0444u);
+    QCOMPARE(lextest::Listing(dir.Folder()), std::set<std::string>{"a.INI"});
+}
+
+void IniFileTest::killedWriteIsCleanedUpByTheNextOne() {
+    lextest::TempDir dir;
+    dir.Write("a.INI", "[S]\r\nK=1\r\n");
+    const std::string value(200, 'v');
+    QVERIFY(
+        lextest::KilledMidWrite([&] { TIniFile(dir.File("a.INI")).WriteString("S", "V", value); }));
+    QCOMPARE(lextest::Listing(dir.Folder()).size(), size_t(2));
+    QCOMPARE(Bytes(dir.Read("a.INI")), QByteArray("[S]\r\nK=1\r\n"));
+    TIniFile(dir.File("a.INI")).WriteInteger("S", "K", 2);
+    QCOMPARE(lextest::Listing(dir.Folder()), std::set<std::string>{"a.INI"});
+    QCOMPARE(Bytes(dir.Read("a.INI")), QByteArray("[S]\r\nK=2\r\n"));
 }
 
 void IniFileTest::missingFileReadsEmptyAndIsNotCreated() {

@@ -1,0 +1,8 @@
+#include "colours.h"
+
+namespace lex {
+
+QColor FormColor;
+QColor ScoreColor;
+
+} // namespace lex
