@@ -43,7 +43,8 @@ void WriteSeparatorWarning(int n, std::string_view text) {
 
 } // namespace
 
-// More than 30 separators in one text are reported, once per split.
+// More than 30 separators in one text are reported, once per split, unless the text is a
+// line whose warning was written once for the run.
 void ReportSeparators(int n, std::string_view text) {
     if (n <= 30) return;
     if (!g_reportedOnce.empty() && g_reportedOnce.contains(text)) return;
