@@ -110,8 +110,8 @@ void Permute(std::vector<Line>& lines, std::vector<int32_t>& from, int count) {
 // A stable sort by entry key, each key computed once: equal keys keep their order, so the
 // result is the order that repeated exchanges of out-of-order neighbours give. The entries
 // are first put in the order of their keys' first eight bytes, one stable counting pass per
-// eleven bits from the last to the first; runs of entries whose first eight bytes agree are
-// then sorted by their whole keys, stably. Then the keys and the lines are put in that order.
+// byte from the last to the first; runs of entries whose first eight bytes agree are then
+// sorted by their whole keys, stably. Then the keys and the lines are put in that order.
 template <class Line> void SortTable(int L, EntryKeyList& key, std::vector<Line>& lines) {
     DropEntryKeys(L);
     std::array<std::string, EntrySlots> savedCur, savedWord;
@@ -132,21 +132,24 @@ template <class Line> void SortTable(int L, EntryKeyList& key, std::vector<Line>
     for (int i = 0; i < count; ++i)
         order[i] = SortItem{KeyHead(key[i + 1]), i + 1};
 
-    constexpr int DigitBits = 11;
-    constexpr uint64_t DigitMask = (uint64_t{1} << DigitBits) - 1;
     int pass = 0;
-    for (int shift = 0; shift < 64; shift += DigitBits) {
-        std::array<int, DigitMask + 2> next{}; // next[d + 1]: how many items have digit d
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<int, 257> next{}; // next[b + 1]: how many items have byte b
         for (const SortItem& item : order)
-            ++next[((item.head >> shift) & DigitMask) + 1];
-        // A digit that all keys share changes no order.
+            ++next[((item.head >> shift) & 0xFF) + 1];
+        // A byte that all keys share changes no order.
         if (std::find(next.begin(), next.end(), count) != next.end()) continue;
-        for (size_t d = 1; d < next.size(); ++d)
-            next[d] += next[d - 1];
-        for (const SortItem& item : order)
-            spare[next[(item.head >> shift) & DigitMask]++] = item;
+        for (int b = 1; b <= 256; ++b)
+            next[b] += next[b - 1];
+        ++pass;
+        // The pass in steps of ReportEvery entries, each followed by its report.
+        for (int from = 0; from < count; from += ReportEvery) {
+            const int to = std::min(count, from + ReportEvery);
+            for (int i = from; i < to; ++i)
+                spare[next[(order[i].head >> shift) & 0xFF]++] = order[i];
+            progress.Step(pass, to, count);
+        }
         order.swap(spare);
-        progress.Step(++pass, count, count);
     }
 
     const auto byKey = [&key](const SortItem& x, const SortItem& y) {
