@@ -236,6 +236,15 @@ GeneratedFolder WriteProgramFolder(const std::string& folder, const DictionarySh
     GeneratedFolder g;
     g.folder = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     std::filesystem::create_directories(g.folder);
+    // The keys that decide the files' order and the headwords' uniqueness are made under the
+    // folder's own interface texts (Russian keys are the words themselves), as a load of
+    // the folder makes them.
+    for (int L : {shape.langA, shape.langB})
+        WriteLines(g.folder + "Lexmoria.C" + lex::TwoDigits(L), InterfaceTextLines(L));
+    lex::ResetCoreState();
+    lex::SetLogPaths("", "");
+    lex::ExePath = g.folder;
+    lex::LoadUITexts();
     Rng rng(shape.seed);
     g.headwordsA = Headwords(rng, shape.langA, shape.entries, shape.langA == 11);
     g.headwordsB = Headwords(rng, shape.langB, shape.entries, shape.langB == 11);
@@ -248,8 +257,6 @@ GeneratedFolder WriteProgramFolder(const std::string& folder, const DictionarySh
     g.dictionaryB = g.folder + "Lexmoria.D" + lex::TwoDigits(shape.langB);
     WriteLines(g.dictionaryA, DictionaryLines(rng, shape.langA, a, b, shape.langB, shape.shuffled));
     WriteLines(g.dictionaryB, DictionaryLines(rng, shape.langB, b, a, shape.langA, shape.shuffled));
-    for (int L : {shape.langA, shape.langB})
-        WriteLines(g.folder + "Lexmoria.C" + lex::TwoDigits(L), InterfaceTextLines(L));
     return g;
 }
 

@@ -28,10 +28,11 @@ struct GeneratedFolder {
     std::string dictionaryA, dictionaryB; // full file names
 };
 
-// Writes "Lexmoria.D<A>", "Lexmoria.D<B>", "Lexmoria.C<A>" and "Lexmoria.C<B>" into folder
-// (created when missing). The entry-key order is computed with the core's EntryKey under
-// the settings the interface-text files give (case folded, no hidden categories), which are
-// also the core's defaults, so the generator may run before or after the texts are loaded.
+// Writes "Lexmoria.C<A>" and "Lexmoria.C<B>" into folder (created when missing), loads them
+// into the core (its state is reset first and left so, logs off) and writes "Lexmoria.D<A>"
+// and "Lexmoria.D<B>": the entry-key order and the headwords' uniqueness are computed with
+// the core's keys under the settings those texts give (Russian keys keep the words' own
+// letters), as a load of the folder computes them.
 GeneratedFolder WriteProgramFolder(const std::string& folder, const DictionaryShape& shape);
 
 // The minimal interface-text file of language L: font, character set, language names,

@@ -22,6 +22,7 @@
 #include "dictionary.h"
 #include "dictionary_generator.h"
 #include "identity.h"
+#include "key_index.h"
 #include "logs.h"
 #include "text.h"
 #include "text_file.h"
@@ -219,6 +220,9 @@ void BM_BuildWordLines(benchmark::State& state) {
         std::string& line = lex::Words[1][k];
         line = head + line.substr(line.find(lex::SepField));
     }
+    // The table changed after its load: the index is built again (the load's keys no longer
+    // describe it).
+    lex::BuildIndex(1);
     for (auto _ : state) {
         lex::ClearDetailLines();
         lex::BuildWordLines(first);

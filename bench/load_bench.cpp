@@ -117,9 +117,32 @@ void BM_ReadAndSplit(benchmark::State& state, bool shuffled) {
         ReadAndSplit(g);
 }
 
+// Whether the tables of both languages hold the entry lines of their files in file order:
+// for a file in order, that there was nothing to sort.
+bool LoadedInFileOrder(const lexbench::GeneratedFolder& g) {
+    for (const auto& [path, L] : {std::pair{&g.dictionaryA, 1}, std::pair{&g.dictionaryB, 11}}) {
+        lex::TextFileReader reader(*path);
+        std::string_view line;
+        int32_t i = 0;
+        while (reader.ReadLine(line)) {
+            if (line.starts_with("#R")) continue;
+            if (++i > lex::WordCount[L] || lex::Words[L][i] != line) return false;
+        }
+        if (i != lex::WordCount[L]) return false;
+    }
+    return true;
+}
+
 void BM_LoadPair(benchmark::State& state, bool shuffled) {
     const auto& g = shuffled ? TheFolders().shuffled : TheFolders().inOrder;
     lexbench::PreparePair(g);
+    if (!shuffled) {
+        LoadPair();
+        if (!LoadedInFileOrder(g)) {
+            state.SkipWithError("a file written in order was sorted by the load");
+            return;
+        }
+    }
     AgainstReadAndSplit(state, g, LoadPair);
     state.counters["entries"] = lex::WordCount[1] + lex::WordCount[11];
 }

@@ -2,11 +2,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dictionary.h"
 #include "entry.h"
+#include "entry_key_list.h"
 #include "errors.h"
 #include "host.h"
 #include "identity.h"
@@ -56,60 +59,132 @@ void ShowTitle(SplashView& splash) {
     splash.SetLabel1(title);
 }
 
-// The state of one load between two entry lines.
+// The state of one load between two entry lines. The strings are reused from line to line.
+// The entries kept so far are views of the file's lines, and of merged lines kept here; they
+// go into Words[L] once they are in order, each line copied once.
 struct LoadState {
     int L = 0;
-    int n = 0;         // entries kept so far
-    EntryKeyList keys; // keys[i]: the entry key of Words[L][i], i = 1..n
+    int n = 0;                           // entries kept so far
+    std::vector<std::string_view> lines; // lines[i]: entry i, i = 1..n
+    std::deque<std::string> merged;      // the merged lines that lines[] shows
+    EntryKeyList keys;                   // keys[i]: the entry key of lines[i]
     std::string prevEntryKey;
     std::string prevSortKey;
+    // The sort key of the headword of lines[n], the last entry kept.
+    std::string lastWordKey;
+    // The current line: its fields, its headword's sort key, that of its whole headword
+    // field where the two may differ, and its entry key.
+    LoadFields fields;
+    std::string wordKey, fieldKey, entryKey;
+    std::string later, earlier; // the two lines of a merge
+    // The last line whose parse the tables of L would hold had each line been parsed in
+    // full; a merge parses into them itself.
+    std::string_view unparsed;
+    bool pending = false;
 };
 
-void LogOrderBreak(int L, int n) {
-    LogEvent(L, n - 1, "*", Words[L][n - 1]);
-    LogWarning(L, n - 1, "S", Words[L][n - 1]);
-    LogEvent(L, n, "*", Words[L][n]);
-    LogWarning(L, n, "S", Words[L][n]);
+void LogOrderBreak(const LoadState& s) {
+    const int L = s.L, n = s.n;
+    LogEvent(L, n - 1, "*", s.lines[n - 1]);
+    LogWarning(L, n - 1, "S", s.lines[n - 1]);
+    LogEvent(L, n, "*", s.lines[n]);
+    LogWarning(L, n, "S", s.lines[n]);
+}
+
+// The current line becomes entry n.
+void Keep(LoadState& s, std::string_view line) {
+    if (static_cast<size_t>(s.n) >= s.lines.size()) s.lines.resize(s.n + 1);
+    s.lines[s.n] = line;
+}
+
+// Merges the current line into the entry before it, whose place the merged line takes.
+void Merge(LoadState& s, std::string_view line) {
+    s.later.assign(line);
+    s.earlier.assign(s.lines[s.n - 1]);
+    MergeWithEarlier(s.L, s.later, s.earlier);
+    --s.n;
+    s.merged.push_back(CurWord[0]);
+    s.lines[s.n] = s.merged.back();
+    s.pending = false;
+}
+
+// Whether the entries of L are filtered by their translation into B.
+bool PairFilters(int L) {
+    return LangA >= 1 && LangB >= 1 && LangB <= NumLangs && L == LangA;
+}
+
+// The one parse of an entry line. A number that cannot be converted stops the load, with
+// the tables of L as a full parse of the line leaves them.
+void ParseLine(LoadState& s, std::string_view line) {
+    try {
+        ParseLoadFields(line, PairFilters(s.L) ? LangB : 0, s.fields);
+    } catch (const ConversionError&) {
+        CurWord[s.L].assign(line);
+        LoadEntry(s.L); // raises the same error
+        throw;
+    }
+    s.unparsed = line;
+    s.pending = true;
 }
 
 void HandleEntryLine(LoadState& s, std::string_view line) {
     const int L = s.L;
     ++s.n;
     if (SplashView* splash = ShownSplash()) {
-        splash->SetProgress2(std::to_string(s.n) + "/" + std::to_string(ProgressMax));
-        splash->SetBarPos(s.n);
+        splash->SetLoadProgress(s.n, ProgressMax);
         ProcessPendingMessages();
     }
-    Store(Words[L], s.n, line);
-    CurWord[L].assign(line);
-    LoadEntry(L);
+    Keep(s, line);
+    ParseLine(s, line);
+    const LoadFields& f = s.fields;
 
     // Entries of language A without a translation into B are of no use to the pair.
-    if (LangA >= 1 && LangB >= 1 && LangB <= NumLangs && L == LangA &&
-        IsBlank(Trans[L][LangB][1])) {
+    if (PairFilters(L) && IsBlank(f.firstTrans)) {
         --s.n;
         return;
     }
 
-    std::string entryKey = EntryKey(L, line);
-    if (s.prevEntryKey.empty()) s.prevEntryKey = entryKey;
-    const bool merged = s.n > 1 && s.prevEntryKey == entryKey;
-    if (merged) MergeEntry(L, Words[L][s.n], s.n);
-
-    std::string sortKey = SortKey(L, EntryWord[L]);
-    if (s.prevSortKey.empty()) s.prevSortKey = sortKey;
-    if (!NeedsSort[L] && (s.prevSortKey > sortKey || s.prevEntryKey > entryKey)) {
-        NeedsSort[L] = true;
-        LogOrderBreak(L, s.n);
+    // The entry key is built on the sort key of the whole headword field, which is the
+    // headword's own unless a variant or mark follows a headword that begins with "(".
+    SortKeyInto(L, f.word, s.wordKey);
+    const std::string* fieldKey = &s.wordKey;
+    if (f.word.size() != f.field[0].size() && f.field[0][0] == '(') {
+        SortKeyInto(L, f.field[0], s.fieldKey);
+        fieldKey = &s.fieldKey;
     }
-    s.prevEntryKey.assign(entryKey);
-    s.prevSortKey.swap(sortKey);
+    EntryKeyInto(L, *fieldKey, f.field[1], f.field[2], f.field[3], s.entryKey);
+    if (s.prevEntryKey.empty()) s.prevEntryKey = s.entryKey;
+    const int order = s.prevEntryKey.compare(s.entryKey);
+    const bool merged = s.n > 1 && order == 0;
+    if (merged) Merge(s, line);
+
+    // The order check takes the sort key of the headword of the entry as it stands: after
+    // a merge that is the earlier entry's, whose place the merged line took.
+    const std::string& sortKey = merged ? s.lastWordKey : s.wordKey;
+    if (s.prevSortKey.empty()) s.prevSortKey = sortKey;
+    if (!NeedsSort[L] && (s.prevSortKey > sortKey || order > 0)) {
+        NeedsSort[L] = true;
+        LogOrderBreak(s);
+    }
+    s.prevSortKey.assign(sortKey);
+    // The merged line carries the later entry's headword.
+    s.lastWordKey.swap(s.wordKey);
 
     // A merged line's categories may stand in other positions than either line's.
+    const std::string_view stored = s.lines[s.n];
     if (merged)
-        s.keys.Set(s.n, EntryKey(L, Words[L][s.n]));
+        s.keys.Set(s.n, EntryKey(L, stored), LineKeyDiffers(L, stored));
     else
-        s.keys.Set(s.n, entryKey);
+        s.keys.Set(s.n, s.entryKey, LineKeyDiffers(L, stored));
+    s.prevEntryKey.swap(s.entryKey);
+}
+
+// The tables of L as a full parse of every line would have left them.
+void ParseLast(LoadState& s) {
+    if (!s.pending) return;
+    CurWord[s.L].assign(s.unparsed);
+    LoadEntry(s.L);
+    s.pending = false;
 }
 
 } // namespace
@@ -151,6 +226,8 @@ int32_t ReadRecordCount(int L) {
 }
 
 void LoadDictionary(int L) {
+    // The table is about to change: lookups go by the index alone until it is built again.
+    DropEntryKeys(L);
     const std::string& path = DictFileNames[L];
     if (!FileExists(path)) CreateEmptyFile(path);
     ProgressMax = ReadRecordCount(L);
@@ -172,6 +249,9 @@ void LoadDictionary(int L) {
 
     LoadState state;
     state.L = L;
+    // Most entry keys are 30 characters of headword and 14 of numbers.
+    state.keys.Reserve(std::min(ProgressMax, MaxWords), WordKeyLen + 14);
+    state.lines.reserve(static_cast<size_t>(std::min(ProgressMax, MaxWords)) + 1);
     std::string_view prevLine; // into the reader's buffer, which holds the whole file
     bool aside = false;
     int asideCount = 0;
@@ -194,11 +274,16 @@ void LoadDictionary(int L) {
 
     const int n = state.n;
     WordCount[L] = n;
-    Words[L].resize(static_cast<size_t>(n) + 1);
+    ParseLast(state);
     SaveAllowed[L] = true;
     state.keys.Truncate(n);
-    CheckOrder(L, state.keys);
+    state.lines.resize(static_cast<size_t>(n) + 1);
+    CheckOrder(L, state.keys, state.lines);
+    Words[L].resize(static_cast<size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i)
+        Words[L][i].assign(state.lines[i]);
     BuildIndex(L);
+    KeepEntryKeys(L, std::move(state.keys));
     NeedsSort[L] = false;
     SaveAllowed[L] = false;
     UsedWord[L].assign(static_cast<size_t>(n) + 1, false);

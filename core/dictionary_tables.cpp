@@ -1,5 +1,7 @@
 #include "dictionary.h"
 
+#include "key_index.h"
+
 namespace lex {
 
 std::array<std::vector<std::string>, NumLangs + 1> Words;
@@ -27,6 +29,7 @@ void ResetDictionaries() {
         NeedsSort[L] = false;
         SaveAllowed[L] = false;
         DictFileNames[L].clear();
+        DropEntryKeys(L); // the lookup's keys describe the tables no longer
     }
     ProgressMin = 0;
     ProgressMax = 0;

@@ -123,10 +123,80 @@ void ReadCategories(std::string_view field, CatCodes& cats) {
     }
 }
 
+// A field that LoadEntry converts when it is not blank: a few plain digits convert; anything
+// else goes through the conversion, which raises where LoadEntry raises.
+inline void CheckNumber(std::string_view field) {
+    if (field.empty() || field.size() > 9) {
+        if (!IsBlank(field)) StrToInt(field);
+        return;
+    }
+    for (const char c : field)
+        if (static_cast<unsigned>(c - '0') > 9) {
+            if (!IsBlank(field)) StrToInt(field);
+            return;
+        }
+}
+
+// The category codes that LoadEntry converts: the first five of the field.
+void CheckCategories(std::string_view field) {
+    int s = 1;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = field.find(SepItem, start);
+        CheckNumber(field.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos || ++s > MaxCats) return;
+        start = end + 1;
+    }
+}
+
 // The headword ends at the first character 18 or 19; after a character 18 the variant runs
 // to the next character 19.
 std::string_view Headword(std::string_view field0) {
-    return field0.substr(0, field0.find_first_of("\x12\x13"));
+    size_t i = 0;
+    while (i < field0.size() && field0[i] != SepItem && field0[i] != SepGroup)
+        ++i;
+    return field0.substr(0, i);
+}
+
+// The first alternative of group target in a translation field, as LoadEntry's walk of the
+// field leaves it: a character 19 opens the next group (none after the last language), a
+// character 18 the next alternative; more than 30 alternatives in a group end the walk.
+std::string_view FirstTranslation(std::string_view field, int target) {
+    const int langs = Langs();
+    if (target < 1 || target > std::max(1, langs)) return {};
+    // The groups before target, counted without a branch per character. Fewer than 30
+    // characters 18 in them cannot end the walk early, and then the group starts here.
+    int T = 1, items = 0;
+    size_t i = 0;
+    for (; i < field.size() && T < target; ++i) {
+        T += field[i] == SepGroup;
+        items += field[i] == SepItem;
+    }
+    if (items < MaxTrans) {
+        if (T < target) return {};
+        size_t end = i;
+        while (end < field.size() && field[end] != SepItem && field[end] != SepGroup)
+            ++end;
+        return field.substr(i, end - i);
+    }
+    T = 1;
+    int k = 1;
+    size_t start = 0;
+    for (i = 0; i <= field.size(); ++i) {
+        const bool end = i == field.size();
+        const char c = end ? '\0' : field[i];
+        if (!end && c != SepGroup && c != SepItem) continue;
+        if (T == target && k == 1) return field.substr(start, i - start);
+        if (end) return {};
+        start = i + 1;
+        if (c == SepGroup) {
+            if (++T > langs) return {};
+            k = 1;
+        } else if (++k > MaxTrans) {
+            return {};
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -205,29 +275,22 @@ void ParseListEntry(std::string_view line, int target, ListEntry& out) {
     if (!IsBlank(f[3])) StrToByte(f[3]);
     if (!IsBlank(f[4])) StrToByte(f[4]);
     if (!IsBlank(f[7])) StrToByte(f[7]);
-    if (IsBlank(f[10]) || target < 1 || target > std::max(1, Langs())) return;
-    // The walk of the translation field: group T, alternative k. More than 30 alternatives
-    // in a group end the walk, leaving the later groups empty.
-    const std::string_view field = f[10];
-    int T = 1, k = 1;
-    size_t start = 0;
-    for (size_t i = 0; i <= field.size(); ++i) {
-        const bool end = i == field.size();
-        const char c = end ? '\0' : field[i];
-        if (!end && c != SepGroup && c != SepItem) continue;
-        if (T == target && k == 1) {
-            out.firstTrans = field.substr(start, i - start);
-            return;
-        }
-        if (end) return;
-        start = i + 1;
-        if (c == SepGroup) {
-            if (++T > Langs()) return;
-            k = 1;
-        } else if (++k > MaxTrans) {
-            return;
-        }
-    }
+    if (!IsBlank(f[10])) out.firstTrans = FirstTranslation(f[10], target);
+}
+
+void ParseLoadFields(std::string_view line, int target, LoadFields& out) {
+    std::array<std::string_view, EntryFields>& f = out.field;
+    out.separators = SplitViewQuiet(line, SepField, f);
+    if (out.separators > 30) ReportSeparatorsOnce(out.separators, line);
+    out.word = Headword(f[0]);
+    out.firstTrans = {};
+    // The conversions of LoadEntry, in its order; only whether they succeed matters here.
+    CheckNumber(f[1]);
+    if (!IsBlank(f[2])) CheckCategories(f[2]);
+    CheckNumber(f[3]);
+    CheckNumber(f[4]);
+    CheckNumber(f[7]);
+    if (target != 0 && !IsBlank(f[10])) out.firstTrans = FirstTranslation(f[10], target);
 }
 
 void ParseEntryBrief(std::string_view line, BriefEntry& out) {

@@ -14,11 +14,11 @@ namespace lex {
 inline constexpr int EntrySlots = NumLangs + 1;
 
 using Byte = uint8_t;
-template <class T, int N> using Arr1 = std::array<T, N + 1>;  // indexed 1..N (0 unused)
+template <class T, int N> using Arr1 = std::array<T, N + 1>; // indexed 1..N (0 unused)
 
 using CatCodes = Arr1<Byte, MaxCats>;
 using WordList30 = Arr1<std::string, 30>;
-using TransTable = Arr1<WordList30, NumLangs>;  // [T][k], T 1..11, k 1..30
+using TransTable = Arr1<WordList30, NumLangs>; // [T][k], T 1..11, k 1..30
 
 // Parsed-entry tables, one row per slot 0..11.
 extern std::array<std::string, EntrySlots> CurWord;
@@ -58,7 +58,7 @@ struct BriefEntry {
     std::string word;
     int32_t type = 0;
     Byte field3 = 0;
-    std::array<Byte, MaxCats + 1> codes{};  // 1..5
+    std::array<Byte, MaxCats + 1> codes{}; // 1..5
 };
 void ParseEntryBrief(std::string_view line, BriefEntry& out);
 // The same with output parameters, as the lookup is written.
@@ -71,12 +71,26 @@ void ParseEntryBrief(std::string_view line, std::string& word, int32_t& type, By
 // separators are reported as LoadEntry reports them, so a list built from this behaves as
 // one built by parsing every entry with LoadEntry.
 struct ListEntry {
-    std::string_view word;  // a view into the line
+    std::string_view word; // a view into the line
     Byte type = 0;
     CatCodes cats{};
-    std::string_view firstTrans;  // a view into the line
+    std::string_view firstTrans; // a view into the line
 };
 void ParseListEntry(std::string_view line, int target, ListEntry& out);
+
+// What the dictionary load reads of an entry line: fields 0 to 10 as views into the line,
+// the number of field separators in the whole line, the headword and the first translation
+// into one target language (none for a target 0). More than 30 separators are reported once
+// per run for the line (later parses of the stored line stay quiet); then the numeric
+// conversions of LoadEntry run in LoadEntry's order, so a line raises here exactly where
+// LoadEntry would raise. No table is touched.
+struct LoadFields {
+    std::array<std::string_view, 11> field;
+    int separators = 0;
+    std::string_view word;
+    std::string_view firstTrans;
+};
+void ParseLoadFields(std::string_view line, int target, LoadFields& out);
 
 // Empties the parsed-entry tables of slot L (not CurWord).
 void ClearEntry(int L);

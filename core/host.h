@@ -11,7 +11,7 @@ namespace lex {
 // A settings file with the Windows profile semantics: section and key names compared
 // case-blind, values trimmed; a write changes only its key's line (or appends it).
 class SettingsFile {
-public:
+  public:
     virtual ~SettingsFile() = default;
     virtual std::string ReadString(const std::string& section, const std::string& key,
                                    const std::string& def) = 0;
@@ -24,7 +24,7 @@ public:
 
 // The splash window's labels and bar, as the dictionary load and the order repair write them.
 class SplashView {
-public:
+  public:
     virtual ~SplashView() = default;
     virtual void SetLabel1(const std::string& text) = 0;
     virtual void SetProgress1Font(const std::string& fontName, int charset) = 0;
@@ -33,6 +33,13 @@ public:
     virtual void SetProgress2(const std::string& text) = 0;
     virtual void SetBarMax(int max) = 0;
     virtual void SetBarPos(int pos) = 0;
+    // The load's counter at entry n: Progress2 shows n + "/" + max and the bar's position
+    // becomes n. A window that shows them only when it repaints may keep the two numbers
+    // and make the text then.
+    virtual void SetLoadProgress(int n, int max) {
+        SetProgress2(std::to_string(n) + "/" + std::to_string(max));
+        SetBarPos(n);
+    }
     // Shows what the setters above left pending. The core calls it each time it lets
     // pending messages through, so that a window may keep per-line updates cheap.
     virtual void Flush() {}
@@ -40,7 +47,7 @@ public:
 
 // The platform services the core calls.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     // Lets pending window messages through (the splash keeps painting).
     virtual void ProcessMessages() = 0;

@@ -1,6 +1,8 @@
 #include "key_index.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "dictionary.h"
 #include "sort_key.h"
@@ -15,6 +17,15 @@ std::array<IndexPosCube, NumLangs + 1> IndexPos;
 namespace {
 
 constexpr int Cells = 10; // per block, row and cell
+
+// The entry keys of a language's table, and the entries whose whole line has another sort
+// key than its headword field.
+struct KeptKeys {
+    bool kept = false;
+    EntryKeyList keys;
+    std::vector<int32_t> differing; // ascending positions
+};
+std::array<KeptKeys, NumLangs + 1> g_kept;
 
 bool ValidLanguage(int L) {
     return L >= 1 && L <= NumLangs;
@@ -49,10 +60,63 @@ std::array<Byte, MaxCats + 1> Reduced(int L, const std::array<Byte, MaxCats + 1>
     return out;
 }
 
+// Where the scan for key may start instead of start, giving the same result. The table is
+// in entry-key order, and an entry key begins with the trimmed sort key of the headword
+// field, cut or padded with blanks to 30 characters. When the wanted key has no character
+// at or below the blank in its first 30, every entry whose key is below that part (padded
+// with zero bytes) has a headword key below the wanted key, and so has its whole line unless
+// the two keys differ. The scan from start passes over such entries without stopping, so it
+// may begin after the last of them, but not after an entry whose line key differs.
+int SkipBelow(int L, const std::string& key, int start) {
+    const KeptKeys& kept = g_kept[L];
+    const int count = EntryCount(L);
+    if (!kept.kept || kept.keys.Count() != count || key.empty()) return start;
+    const size_t used = std::min(key.size(), static_cast<size_t>(WordKeyLen));
+    char bound[WordKeyLen] = {};
+    for (size_t i = 0; i < used; ++i) {
+        if (static_cast<unsigned char>(key[i]) <= ' ') return start;
+        bound[i] = key[i];
+    }
+    const std::string_view below(bound, WordKeyLen);
+    int lo = start, hi = count + 1; // the first entry from start on whose key is not below
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (kept.keys[mid] < below)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const auto odd = std::lower_bound(kept.differing.begin(), kept.differing.end(), start);
+    if (odd != kept.differing.end() && *odd < lo) lo = *odd;
+    return lo;
+}
+
 } // namespace
+
+void KeepEntryKeys(int L, EntryKeyList&& keys) {
+    if (!ValidLanguage(L)) return;
+    KeptKeys& kept = g_kept[L];
+    kept.kept = false;
+    const int count = EntryCount(L);
+    if (keys.Count() != count) return;
+    kept.keys.Swap(keys);
+    kept.differing.clear();
+    for (int i = 1; i <= count; ++i)
+        if (kept.keys.LineKeyDiffers(i)) kept.differing.push_back(i);
+    kept.kept = true;
+}
+
+void DropEntryKeys(int L) {
+    if (ValidLanguage(L)) g_kept[L].kept = false;
+}
+
+bool EntryKeysKept(int L) {
+    return ValidLanguage(L) && g_kept[L].kept && g_kept[L].keys.Count() == EntryCount(L);
+}
 
 void BuildIndex(int L) {
     if (!ValidLanguage(L)) return;
+    DropEntryKeys(L);
     for (auto& block : IndexKey[L])
         for (auto& row : block)
             for (auto& cell : row)
@@ -123,7 +187,7 @@ int FindWordIndex(const std::string& word, int typeFilter, Byte field3Filter, in
     const int count = EntryCount(L);
     std::string entryKey;
     BriefEntry brief;
-    for (int i = std::max(FindStartPos(L, key), 1); i <= count; ++i) {
+    for (int i = SkipBelow(L, key, std::max(FindStartPos(L, key), 1)); i <= count; ++i) {
         SortKeyInto(L, Words[L][i], entryKey);
         if (entryKey < key) continue;
         if (entryKey > key) break;
@@ -144,6 +208,7 @@ void FindWord(const std::string& word, int typeFilter, Byte field3Filter, int L,
 
 void ResetKeyIndex() {
     for (int L = 0; L <= NumLangs; ++L) {
+        g_kept[L] = KeptKeys{};
         for (auto& block : IndexKey[L])
             for (auto& row : block)
                 for (auto& cell : row)

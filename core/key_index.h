@@ -5,19 +5,29 @@
 #include <cstdint>
 #include <string>
 
-#include "entry.h"
 #include "constants.h"
+#include "entry.h"
+#include "entry_key_list.h"
 
 namespace lex {
 
-using IndexCube = std::array<std::array<std::array<std::string, 11>, 11>, 11>;  // [i][j][k] 1..10
+using IndexCube = std::array<std::array<std::array<std::string, 11>, 11>, 11>; // [i][j][k] 1..10
 using IndexPosCube = std::array<std::array<std::array<int32_t, 11>, 11>, 11>;
 
 extern std::array<IndexCube, NumLangs + 1> IndexKey;
 extern std::array<IndexPosCube, NumLangs + 1> IndexPos;
 
-// Rebuilds the index of language L from Words[L].
+// Rebuilds the index of language L from Words[L]. Keys kept for L are dropped.
 void BuildIndex(int L);
+
+// Keeps the entry keys of Words[L][1..WordCount[L]] after the index is built, as the load has
+// them once the table is in order (ascending, as CheckOrder leaves them): with them a lookup
+// skips, by a binary search, the entries that its scan from the index's start would pass
+// over anyway, and finds what that scan finds. Keys of another count are not kept. The keys
+// stay until the next BuildIndex, sort or load of L.
+void KeepEntryKeys(int L, EntryKeyList&& keys);
+void DropEntryKeys(int L);
+bool EntryKeysKept(int L);
 
 // Entry number from which a scan for the index key of text starts (1 when nothing is below).
 int FindStartPos(int L, const std::string& text);

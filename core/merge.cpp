@@ -50,9 +50,15 @@ void AppendNumberIfSet(std::string& line, Byte value) {
 } // namespace
 
 void MergeEntry(int L, const std::string& line, int& n) {
+    MergeWithEarlier(L, line, Words[L][n - 1]);
+    --n;
+    Words[L][n] = CurWord[0];
+}
+
+void MergeWithEarlier(int L, const std::string& line, const std::string& earlier) {
     CurWord[0] = line;
     LoadEntry(0);
-    CurWord[L] = Words[L][n - 1];
+    CurWord[L] = earlier;
     LoadEntry(L);
 
     if (EntryType[0] == 0) EntryType[0] = EntryType[L];
@@ -70,8 +76,6 @@ void MergeEntry(int L, const std::string& line, int& n) {
     }
 
     BuildEntryLine(0, L);
-    --n;
-    Words[L][n] = CurWord[0];
 }
 
 void BuildEntryLine(int S, int L) {

@@ -9,6 +9,9 @@ namespace lex {
 // Merges line (the later entry) into Words[L][n - 1]; n goes back by one and Words[L][n]
 // holds the merged line.
 void MergeEntry(int L, const std::string& line, int& n);
+// The same merge of line into the entry line earlier, whichever table holds it; the merged
+// line is left in CurWord[0].
+void MergeWithEarlier(int L, const std::string& line, const std::string& earlier);
 
 // Cleans the synonym and antonym lists of slot S and writes its entry line into CurWord[S].
 void BuildEntryLine(int S, int L);

@@ -11,6 +11,7 @@
 #include "entry.h"
 #include "host.h"
 #include "identity.h"
+#include "key_index.h"
 #include "sort_key.h"
 #include "ui_texts.h"
 
@@ -71,51 +72,48 @@ uint64_t KeyHead(std::string_view key) {
 EntryKeyList KeysOf(int L) {
     EntryKeyList keys;
     for (int i = 1; i <= WordCount[L]; ++i)
-        keys.Set(i, EntryKey(L, Words[L][i]));
+        keys.Set(i, EntryKey(L, Words[L][i]), LineKeyDiffers(L, Words[L][i]));
     return keys;
 }
 
-} // namespace
+// The sort's work tables, kept from one sort to the next.
+struct SortWork {
+    std::vector<SortItem> order, spare;
+    std::vector<int32_t> from; // from[d]: the position whose line goes to position d
+    EntryKeyList keys;
+};
 
-void EntryKeyList::Set(int i, std::string_view key) {
-    Truncate(i - 1);
-    bytes_.append(key);
-    end_.push_back(static_cast<uint32_t>(bytes_.size()));
+SortWork& Work() {
+    static SortWork work;
+    return work;
 }
 
-void EntryKeyList::Truncate(int count) {
-    if (count < 0 || count >= Count()) return;
-    end_.resize(static_cast<size_t>(count) + 1);
-    bytes_.resize(end_.back());
-}
-
-void CheckOrder(int L) {
-    CheckOrder(L, KeysOf(L));
-}
-
-void CheckOrder(int L, const EntryKeyList& keys) {
-    const int count = WordCount[L];
-    if (keys.Count() < count) return CheckOrder(L); // keys missing: compute them all
-    SaveEntries();
-    bool outOfOrder = false;
-    for (int i = count - 1; i >= 1 && !outOfOrder; --i)
-        outOfOrder = keys[i] > keys[i + 1];
-    if (outOfOrder) SortDictionary(L, keys);
-    NeedsSort[L] = false;
-    RestoreEntries();
-}
-
-void SortDictionary(int L) {
-    SortDictionary(L, KeysOf(L));
+// Puts lines[1..count] into the order that from gives, moving each line once along the
+// cycles of the permutation; from is used up.
+template <class Line>
+void Permute(std::vector<Line>& lines, std::vector<int32_t>& from, int count) {
+    for (int d = 1; d <= count; ++d) {
+        if (from[d] == d) continue;
+        Line first = std::move(lines[d]);
+        int at = d;
+        while (from[at] != d) {
+            const int next = from[at];
+            lines[at] = std::move(lines[next]);
+            from[at] = at;
+            at = next;
+        }
+        lines[at] = std::move(first);
+        from[at] = at;
+    }
 }
 
 // A stable sort by entry key, each key computed once: equal keys keep their order, so the
 // result is the order that repeated exchanges of out-of-order neighbours give. The entries
 // are first put in the order of their keys' first eight bytes, one stable counting pass per
 // byte from the last to the first; runs of entries whose first eight bytes agree are then
-// sorted by their whole keys, stably.
-void SortDictionary(int L, const EntryKeyList& key) {
-    if (key.Count() < WordCount[L]) return SortDictionary(L);
+// sorted by their whole keys, stably. Then the keys and the lines are put in that order.
+template <class Line> void SortTable(int L, EntryKeyList& key, std::vector<Line>& lines) {
+    DropEntryKeys(L);
     std::array<std::string, EntrySlots> savedCur, savedWord;
     for (int T = 1; T <= LangCount; ++T) {
         savedCur[T] = CurWord[T];
@@ -126,7 +124,11 @@ void SortDictionary(int L, const EntryKeyList& key) {
     SortProgress progress(SplashShown && Splash != nullptr);
     progress.Start(L, count);
 
-    std::vector<SortItem> order(count), spare(count);
+    SortWork& work = Work();
+    std::vector<SortItem>& order = work.order;
+    std::vector<SortItem>& spare = work.spare;
+    order.resize(count);
+    spare.resize(count);
     for (int i = 0; i < count; ++i)
         order[i] = SortItem{KeyHead(key[i + 1]), i + 1};
 
@@ -140,17 +142,20 @@ void SortDictionary(int L, const EntryKeyList& key) {
         for (int b = 1; b <= 256; ++b)
             next[b] += next[b - 1];
         ++pass;
-        for (int i = 0; i < count; ++i) {
-            spare[next[(order[i].head >> shift) & 0xFF]++] = order[i];
-            progress.Step(pass, i + 1, count);
+        // The pass in steps of ReportEvery entries, each followed by its report.
+        for (int from = 0; from < count; from += ReportEvery) {
+            const int to = std::min(count, from + ReportEvery);
+            for (int i = from; i < to; ++i)
+                spare[next[(order[i].head >> shift) & 0xFF]++] = order[i];
+            progress.Step(pass, to, count);
         }
         order.swap(spare);
     }
 
-    ++pass;
     const auto byKey = [&key](const SortItem& x, const SortItem& y) {
         return key[x.index] < key[y.index];
     };
+    ++pass;
     for (int lo = 0; lo < count;) {
         int hi = lo + 1;
         while (hi < count && order[hi].head == order[lo].head)
@@ -160,18 +165,64 @@ void SortDictionary(int L, const EntryKeyList& key) {
         lo = hi;
     }
 
-    // The lines in their new order.
-    std::vector<std::string> lines(count);
-    for (int i = 0; i < count; ++i)
-        lines[i] = std::move(Words[L][order[i].index]);
-    for (int i = 0; i < count; ++i)
-        Words[L][i + 1] = std::move(lines[i]);
+    work.keys.Clear();
+    work.from.resize(static_cast<size_t>(count) + 1);
+    for (int i = 0; i < count; ++i) {
+        work.keys.Set(i + 1, key[order[i].index], key.LineKeyDiffers(order[i].index));
+        work.from[i + 1] = order[i].index;
+    }
+    key.Swap(work.keys);
+    Permute(lines, work.from, count);
 
     for (int T = 1; T <= LangCount; ++T)
         CurWord[T] = savedCur[T];
     LoadEntry(L);
     for (int T = 1; T <= LangCount; ++T)
         EntryWord[T] = savedWord[T];
+}
+
+// The order check of a table and its keys, the sort when a pair of neighbours is out of
+// order; the parsed entries as they were.
+template <class Line> void CheckTable(int L, EntryKeyList& keys, std::vector<Line>& lines) {
+    const int count = WordCount[L];
+    SaveEntries();
+    bool outOfOrder = false;
+    for (int i = count - 1; i >= 1 && !outOfOrder; --i)
+        outOfOrder = keys[i] > keys[i + 1];
+    if (outOfOrder) SortTable(L, keys, lines);
+    NeedsSort[L] = false;
+    RestoreEntries();
+}
+
+} // namespace
+
+void CheckOrder(int L) {
+    EntryKeyList keys = KeysOf(L);
+    CheckTable(L, keys, Words[L]);
+}
+
+void CheckOrder(int L, EntryKeyList& keys) {
+    if (keys.Count() < WordCount[L]) return CheckOrder(L); // keys missing: compute them all
+    CheckTable(L, keys, Words[L]);
+}
+
+void CheckOrder(int L, EntryKeyList& keys, std::vector<std::string_view>& lines) {
+    if (keys.Count() < WordCount[L]) {
+        keys.Clear();
+        for (int i = 1; i <= WordCount[L]; ++i)
+            keys.Set(i, EntryKey(L, lines[i]), LineKeyDiffers(L, lines[i]));
+    }
+    CheckTable(L, keys, lines);
+}
+
+void SortDictionary(int L) {
+    EntryKeyList keys = KeysOf(L);
+    SortTable(L, keys, Words[L]);
+}
+
+void SortDictionary(int L, EntryKeyList& keys) {
+    if (keys.Count() < WordCount[L]) return SortDictionary(L);
+    SortTable(L, keys, Words[L]);
 }
 
 } // namespace lex

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -53,11 +54,6 @@ constexpr Prefix Prefixes[] = {
     {3, "(SICH) ", 8}, {4, "SE ", 4},   {4, "(SE) ", 6}, {4, "S'", 3},      {4, "(S') ", 6},
 };
 
-bool AllDigits(std::string_view word) {
-    return !word.empty() &&
-           std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 inline char UpperChar(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -82,34 +78,40 @@ bool Hidden(int code, int L) {
     return code >= 1 && code <= CatRows && L >= 1 && L <= NumLangs && CatHidden[code][L];
 }
 
-// Key of the category codes of field 2, five slots of at least two characters; hidden codes
-// give their slot to the next code. An empty code (two characters 18 in a row, or one at the
-// end) counts as no code, like a blank one.
-void AppendCategorySlots(int L, std::string_view field, std::string& key) {
+// The category codes of field 2 that the key holds, in five slots; hidden codes give their
+// slot to the next code. An empty code (two characters 18 in a row, or one at the end)
+// counts as no code, like a blank one.
+std::array<std::string_view, MaxCats> CategorySlots(int L, std::string_view field) {
     std::array<std::string_view, MaxCats> slots{};
+    if (IsBlank(field)) return slots;
     int kept = 0;
-    if (!IsBlank(field)) {
-        size_t start = 0;
-        while (kept < MaxCats) {
-            const size_t end = field.find(SepItem, start);
-            std::string_view code =
-                field.substr(start, end == std::string_view::npos ? end : end - start);
-            if (IsBlank(code)) code = {};
-            if (code.empty() || !Hidden(StrToInt(code), L)) slots[kept++] = code;
-            if (end == std::string_view::npos) break;
-            start = end + 1;
-        }
+    size_t start = 0;
+    while (kept < MaxCats) {
+        size_t end = start;
+        while (end < field.size() && field[end] != SepItem)
+            ++end;
+        std::string_view code = field.substr(start, end - start);
+        if (IsBlank(code)) code = {};
+        if (code.empty() || !Hidden(StrToInt(code), L)) slots[kept++] = code;
+        if (end == field.size()) break;
+        start = end + 1;
     }
-    for (const auto& slot : slots) {
-        if (slot.size() < 2) key.append(2 - slot.size(), '0');
-        key.append(slot);
-    }
+    return slots;
+}
+
+// Writes text right-aligned in at least width characters, "0" in front; gives the end. The
+// texts are a few characters long: a plain loop copies them faster than a call would.
+char* PutZeroFilled(char* out, std::string_view text, size_t width) {
+    for (size_t i = text.size(); i < width; ++i)
+        *out++ = '0';
+    for (const char c : text)
+        *out++ = c;
+    return out;
 }
 
 } // namespace
 
 void SortKeyInto(int L, std::string_view text, std::string& key) {
-    key.clear();
     // A leading note in parentheses is dropped when at least two characters follow it,
     // and one blank after it.
     size_t start = 0;
@@ -120,39 +122,52 @@ void SortKeyInto(int L, std::string_view text, std::string& key) {
             if (text[start] == ' ') ++start;
         }
     }
-    std::string_view word = text.substr(start);
-    word = word.substr(0, word.find_first_of("\x11\x12\x13"));
+    // The word ends at the first character 17, 18 or 19.
+    const char* const word = text.data() + start;
+    const size_t rest = text.size() - start;
+    size_t length = 0;
+    bool digits = true;
+    for (; length < rest; ++length) {
+        const auto c = static_cast<unsigned char>(word[length]);
+        if (c - 17u < 3u) break;
+        digits = digits && static_cast<unsigned>(c - '0') < 10u;
+    }
 
-    if (AllDigits(word)) {
-        if (word.size() < static_cast<size_t>(NumKeyLen)) {
-            key.assign(NumKeyLen - word.size(), '0');
-            key.append(word);
+    if (digits && length > 0) {
+        key.clear();
+        if (length < static_cast<size_t>(NumKeyLen)) {
+            key.assign(NumKeyLen - length, '0');
+            key.append(word, length);
         }
         return;
     }
 
     const bool upper = TransLangOf(L) == 0;
     if (CharsetOf(L) > 100) {
-        key.assign(word);
+        key.assign(word, length);
         if (upper)
             for (auto& c : key)
                 c = UpperChar(c);
         return;
     }
 
+    const std::string_view w(word, length);
     size_t from = 0;
     for (const auto& p : Prefixes) {
-        if (p.lang == L && word.size() >= p.minLength && StartsWith(word, p.text, upper)) {
+        if (p.lang == L && length >= p.minLength && StartsWith(w, p.text, upper)) {
             from = p.text.size();
             break;
         }
     }
     const auto& fold = upper ? FoldUpper : FoldKeep;
-    key.reserve(word.size() - from);
-    for (size_t i = from; i < word.size(); ++i) {
+    key.resize(length - from);
+    char* out = key.data();
+    for (size_t i = from; i < length; ++i) {
         const unsigned char c = fold[static_cast<unsigned char>(word[i])];
-        if (c) key.push_back(static_cast<char>(c));
+        *out = static_cast<char>(c);
+        out += c != 0; // a dropped character is written over by the next
     }
+    key.resize(static_cast<size_t>(out - key.data()));
 }
 
 std::string SortKey(int L, std::string_view text) {
@@ -161,27 +176,44 @@ std::string SortKey(int L, std::string_view text) {
     return key;
 }
 
+void EntryKeyInto(int L, std::string_view wordKey, std::string_view field1, std::string_view field2,
+                  std::string_view field3, std::string& key) {
+    const std::string_view head = Trim(wordKey).substr(0, WordKeyLen);
+    // Field 3 below a blank counts as "0"; a word type of fewer than two characters is
+    // filled to three.
+    const std::string_view third =
+        field3.empty() || static_cast<unsigned char>(field3[0]) < ' ' ? "0" : field3;
+    const size_t typeWidth = field1.size() < 2 ? 3 : field1.size();
+    const auto slots = CategorySlots(L, field2);
+    size_t size = WordKeyLen + typeWidth + third.size();
+    for (const auto& slot : slots)
+        size += std::max<size_t>(slot.size(), 2);
+
+    key.resize(size);
+    char* out = key.data();
+    std::memset(out, ' ', WordKeyLen); // a fixed size: a few stores, no call
+    if (!head.empty()) std::memcpy(out, head.data(), head.size());
+    out += WordKeyLen;
+    out = PutZeroFilled(out, field1, typeWidth);
+    out = PutZeroFilled(out, third, third.size());
+    for (const auto& slot : slots)
+        out = PutZeroFilled(out, slot, 2);
+}
+
 std::string EntryKey(int L, std::string_view line) {
     std::array<std::string_view, 4> f;
     SplitView(line, SepField, f);
-
+    std::string word;
+    SortKeyInto(L, f[0], word);
     std::string key;
     key.reserve(WordKeyLen + 16);
-    const std::string word = SortKey(L, f[0]);
-    const std::string_view head = Trim(word).substr(0, WordKeyLen);
-    key.append(head);
-    key.append(WordKeyLen - head.size(), ' ');
-
-    if (f[1].size() < 2) key.append(3 - f[1].size(), '0');
-    key.append(f[1]);
-
-    if (f[3].empty() || static_cast<unsigned char>(f[3][0]) < ' ')
-        key.push_back('0');
-    else
-        key.append(f[3]);
-
-    AppendCategorySlots(L, f[2], key);
+    EntryKeyInto(L, word, f[1], f[2], f[3], key);
     return key;
+}
+
+bool LineKeyDiffers(int L, std::string_view line) {
+    if (!line.starts_with('(')) return false;
+    return SortKey(L, line) != SortKey(L, line.substr(0, line.find(SepField)));
 }
 
 void SortUniqueByKey(int L, std::span<std::string> list) {

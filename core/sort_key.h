@@ -16,6 +16,16 @@ void SortKeyInto(int L, std::string_view text, std::string& key);
 // Key of an entry line: headword part (30), word type, field 3, five category slots with
 // the categories hidden in L left out.
 std::string EntryKey(int L, std::string_view line);
+// The same from the parts of a line that is already split: wordKey is SortKey(L, field 0),
+// field1 to field3 the line's fields 1 to 3. The key goes into a caller's string, whose
+// storage is reused.
+void EntryKeyInto(int L, std::string_view wordKey, std::string_view field1, std::string_view field2,
+                  std::string_view field3, std::string& key);
+
+// Whether the sort key of a whole entry line differs from that of its field 0 (the headword
+// field). Only a line that begins with "(" can: the leading note that the key drops is looked
+// for in the whole text.
+bool LineKeyDiffers(int L, std::string_view line);
 
 // Sorts list[0..lastIndex] by sort key in place, each key once, blanks to the end
 // (lastIndex = list.size() - 1).

@@ -1,7 +1,15 @@
 #include "text.h"
 
+#include <bit>
 #include <climits>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <unordered_set>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "errors.h"
 #include "logs.h"
@@ -18,15 +26,40 @@ bool IsBlank(std::string_view text) {
 
 namespace {
 
-// More than 30 separators in one text are reported, once per split.
-void ReportSeparators(int n, std::string_view text) {
-    if (n <= 30) return;
+// Hashes texts and views alike, so that the set below is searched without a copy.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// The lines whose separator warning was written once in this run.
+std::unordered_set<std::string, TextHash, std::equal_to<>> g_reportedOnce;
+
+void WriteSeparatorWarning(int n, std::string_view text) {
     std::string report = "SplitString>30 (" + std::to_string(n) + ")iString:";
     report.append(text);
     LogWarning(99, 99999, "W", report);
 }
 
 } // namespace
+
+// More than 30 separators in one text are reported, once per split, unless the text is a
+// line whose warning was written once for the run.
+void ReportSeparators(int n, std::string_view text) {
+    if (n <= 30) return;
+    if (!g_reportedOnce.empty() && g_reportedOnce.contains(text)) return;
+    WriteSeparatorWarning(n, text);
+}
+
+void ReportSeparatorsOnce(int n, std::string_view text) {
+    if (n <= 30) return;
+    if (!g_reportedOnce.emplace(text).second) return;
+    WriteSeparatorWarning(n, text);
+}
+
+void ForgetReportedSeparators() {
+    g_reportedOnce.clear();
+}
 
 void SplitString(std::string_view text, char separator, std::span<std::string> parts) {
     for (auto& p : parts)
@@ -44,21 +77,52 @@ void SplitString(std::string_view text, char separator, std::span<std::string> p
     ReportSeparators(n, text);
 }
 
-void SplitView(std::string_view text, char separator, std::span<std::string_view> parts) {
-    for (auto& p : parts)
-        p = {};
-    const size_t slots = parts.size();
-    size_t n = 0;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find(separator, start);
-        if (n < slots)
-            parts[n] = text.substr(start, end == std::string_view::npos ? end : end - start);
-        if (end == std::string_view::npos) break;
-        ++n;
-        start = end + 1;
+// Calls found(i) for each position i of text that holds c, in order. With SSE2 sixteen bytes
+// are compared at a time and the positions read from the mask of equal bytes; the last
+// bytes are compared in a copy padded with zeros, whose padding is masked off.
+template <class Found> void ForEachChar(std::string_view text, char c, Found found) {
+    const char* const p = text.data();
+    const size_t size = text.size();
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(c);
+    const auto hitsAt = [&](const char* bytes) {
+        return static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), wanted)));
+    };
+    size_t i = 0;
+    for (; i + 16 <= size; i += 16)
+        for (unsigned hits = hitsAt(p + i); hits != 0; hits &= hits - 1)
+            found(i + static_cast<size_t>(std::countr_zero(hits)));
+    if (i < size) {
+        char last[16] = {};
+        std::memcpy(last, p + i, size - i);
+        for (unsigned hits = hitsAt(last) & ((1u << (size - i)) - 1); hits != 0; hits &= hits - 1)
+            found(i + static_cast<size_t>(std::countr_zero(hits)));
     }
-    ReportSeparators(static_cast<int>(n), text);
+#else
+    for (size_t i = 0; i < size; ++i)
+        if (p[i] == c) found(i);
+#endif
+}
+
+int SplitViewQuiet(std::string_view text, char separator, std::span<std::string_view> parts) {
+    const size_t slots = parts.size();
+    size_t n = 0;     // separators so far
+    size_t start = 0; // where part n begins
+    ForEachChar(text, separator, [&](size_t at) {
+        if (n < slots) parts[n] = text.substr(start, at - start);
+        ++n;
+        start = at + 1;
+    });
+    // The last part, then the parts the text does not reach.
+    if (n < slots) parts[n] = text.substr(start);
+    for (size_t k = n + 1; k < slots; ++k)
+        parts[k] = {};
+    return static_cast<int>(n);
+}
+
+void SplitView(std::string_view text, char separator, std::span<std::string_view> parts) {
+    ReportSeparators(SplitViewQuiet(text, separator, parts), text);
 }
 
 int CountChar(std::string_view text, char c) {
@@ -94,6 +158,20 @@ bool EqualsNoCaseAscii(std::string_view a, std::string_view b) {
 }
 
 bool TryStrToInt(std::string_view text, int32_t& value) {
+    // The data files' numbers are a few plain digits.
+    if (!text.empty() && text.size() <= 9) {
+        int32_t v = 0;
+        size_t k = 0;
+        for (; k < text.size(); ++k) {
+            const auto d = static_cast<unsigned>(text[k] - '0');
+            if (d > 9) break;
+            v = v * 10 + static_cast<int32_t>(d);
+        }
+        if (k == text.size()) {
+            value = v;
+            return true;
+        }
+    }
     size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;

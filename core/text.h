@@ -21,6 +21,18 @@ void SplitString(std::string_view text, char separator, std::span<std::string> p
 // exactly what SplitString would put into a caller's array of that size, and the warning
 // is the same (it counts every separator of the text, also beyond the last slot).
 void SplitView(std::string_view text, char separator, std::span<std::string_view> parts);
+// SplitView without the warning: gives the number of separators in the text, for a caller
+// that reports them itself.
+int SplitViewQuiet(std::string_view text, char separator, std::span<std::string_view> parts);
+
+// The warning of a split that met n separators (nothing when n is 30 or less, or when the
+// text's warning was written by ReportSeparatorsOnce in this run).
+void ReportSeparators(int n, std::string_view text);
+// The same for a line of a file that the system reads and then keeps: its warning is written
+// at most once per run, and later splits of the same text write none.
+void ReportSeparatorsOnce(int n, std::string_view text);
+// Forgets which texts were reported once (a new run; tests).
+void ForgetReportedSeparators();
 
 // Number of separator characters in text.
 int CountChar(std::string_view text, char c);

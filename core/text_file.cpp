@@ -37,6 +37,9 @@ void TextFileReader::Open(const std::string& path) {
     pos_ = 0;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) throw InOutError(ErrorText("Cannot open file", path));
+    // Room for the whole file at once, so that its bytes are not copied as the text grows.
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode)) data_.reserve(st.st_size);
     char buf[65536];
     size_t got;
     while ((got = std::fread(buf, 1, sizeof buf, f)) > 0)

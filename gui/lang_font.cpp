@@ -2,11 +2,14 @@
 
 #include "code_page.h"
 #include "languages.h"
+#include "system_services.h"
 #include "ui_texts.h"
 
 namespace lex {
 
-QStringList FontFamilies(const QString& name) {
+namespace {
+
+QStringList Candidates(const QString& name) {
     QStringList families{name};
     const QString key = name.toLower();
     if (key == QLatin1String("courier new") || key == QLatin1String("courier"))
@@ -17,6 +20,15 @@ QStringList FontFamilies(const QString& name) {
     else if (key == QLatin1String("times new roman") || key == QLatin1String("ms serif"))
         families << QStringLiteral("Liberation Serif") << QStringLiteral("DejaVu Serif");
     return families;
+}
+
+} // namespace
+
+QStringList FontFamilies(const QString& name) {
+    const QStringList candidates = Candidates(name);
+    for (const QString& family : candidates)
+        if (FontFamilyInstalled(family)) return QStringList{family};
+    return candidates;
 }
 
 QFont NamedFont(const QString& name, int pixelHeight) {

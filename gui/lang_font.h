@@ -8,7 +8,10 @@
 namespace lex {
 
 // The families to ask for when a font is wanted by name: the name itself, then, for the
-// Windows faces of the window designs that Linux lacks, faces of the same kind.
+// Windows faces of the window designs that Linux lacks, faces of the same kind. Of these,
+// only the first that is installed is asked for (all of them when none is): the font
+// database settles on that one anyway, and a face it lacks would make it search every font
+// for a substitute first.
 QStringList FontFamilies(const QString& name);
 
 // A font asked for by name, with those fallbacks, at a pixel height.

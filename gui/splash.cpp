@@ -186,6 +186,7 @@ void TfrmSplash::SetProgress2Font(const std::string& fontName, int charset) {
 void TfrmSplash::SetProgress2(const std::string& text) {
     pendingProgress2_ = text;
     progress2Pending_ = true;
+    loadCountPending_ = false;
 }
 
 void TfrmSplash::SetBarMax(int max) {
@@ -198,7 +199,19 @@ void TfrmSplash::SetBarPos(int pos) {
     barPosPending_ = true;
 }
 
+void TfrmSplash::SetLoadProgress(int n, int max) {
+    loadCount_ = n;
+    loadMax_ = max;
+    loadCountPending_ = true;
+    progress2Pending_ = false;
+    SetBarPos(n);
+}
+
 void TfrmSplash::Flush() {
+    if (loadCountPending_) {
+        Progress2->setText(QStringLiteral("%1/%2").arg(loadCount_).arg(loadMax_));
+        loadCountPending_ = false;
+    }
     if (progress2Pending_) {
         Progress2->setText(DecodeText(pendingProgress2_, progress2Charset_));
         progress2Pending_ = false;

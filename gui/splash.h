@@ -38,6 +38,7 @@ class TfrmSplash : public ChromeForm, public SplashView {
     void SetProgress2(const std::string& text) override;
     void SetBarMax(int max) override;
     void SetBarPos(int pos) override;
+    void SetLoadProgress(int n, int max) override;
     void Flush() override;
 
     // The bar's bounds and position as last set (the widget may show them adjusted).
@@ -56,10 +57,13 @@ class TfrmSplash : public ChromeForm, public SplashView {
     int barMax_ = 0;
     int barPos_ = 0;
     // The load sets the counter and the bar at every line: they reach the widgets at the
-    // next Flush, when the window can paint anyway.
+    // next Flush, when the window can paint anyway. The load's counter is kept as its two
+    // numbers and written out then.
     std::string pendingProgress2_;
     bool progress2Pending_ = false;
     bool barPosPending_ = false;
+    int loadCount_ = 0, loadMax_ = 0;
+    bool loadCountPending_ = false;
 };
 
 // The splash window while it exists (one per run).

@@ -53,7 +53,6 @@ TfrmSearch::TfrmSearch(QWidget* parent) : ChromeForm(parent) {
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(456, 16, 75, 25);
     BitBtn1->setText(QStringLiteral("Cancel"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     lbDesc = MakeLabel(c, "lbDesc", 8, 48, kTextPx, false, DesignClientHeight - 52);
     lbDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -105,6 +104,14 @@ void TfrmSearch::ShowModal() {
     QEventLoop loop;
     connect(this, &TfrmSearch::closed, &loop, &QEventLoop::quit);
     if (isVisible()) loop.exec();
+}
+
+void TfrmSearch::showEvent(QShowEvent* event) {
+    // The style's picture is looked up when the window is first shown: the program creates
+    // this window at start, when nothing of it is on the screen yet.
+    if (BitBtn1->icon().isNull())
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ChromeForm::showEvent(event);
 }
 
 void TfrmSearch::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionary.h"
+#include "entry.h"
 #include "entry_lines.h"
 #include "errors.h"
 #include "fake_host.h"
@@ -229,6 +230,28 @@ TEST_F(LoadTest, BreakBeyondTheEntryKeyIsLoggedButNotSorted) {
     EXPECT_EQ(Table(11), (std::vector<std::string>{Line(first), Line(second)}));
     CloseLogs();
     EXPECT_EQ(Records(dir.Read("events.log")).size(), 2u);
+}
+
+TEST_F(LoadTest, ALineWithTooManySeparatorsIsWarnedAboutOncePerRun) {
+    // 31 field separators: the eleven of an entry line and twenty more after it.
+    const std::string wide = Word("wide", 11, "t") + std::string(20, SepField);
+    Load(11, {Word("apple"), wide, Word("zebra")});
+    ASSERT_EQ(Words[11][2], wide);
+    // Whatever reads the stored line later: the lookup, a parse, the list's light parse, a
+    // second load of the same file.
+    EXPECT_EQ(FindWordIndex("wide", 0, 0, 11, 0, 0, 0, 0, 0), 2);
+    CurWord[11] = Words[11][2];
+    LoadEntry(11);
+    BriefEntry brief;
+    ParseEntryBrief(Words[11][2], brief);
+    ListEntry listed;
+    ParseListEntry(Words[11][2], 11, listed);
+    LoadDictionary(11);
+
+    CloseLogs();
+    const auto warnings = Records(dir.Read("warnings.log"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].substr(12), ",W,99,99999,SplitString>30 (31)iString:" + wide);
 }
 
 TEST_F(LoadTest, TablesGrowPastTheDesignedSize) {

@@ -8,7 +8,10 @@
 #include "dictionary.h"
 #include "entry.h"
 #include "key_index.h"
+#include "load_fixture.h"
 #include "lookup_fixture.h"
+#include "order_repair.h"
+#include "random_entries.h"
 #include "sort_key.h"
 #include "ui_texts.h"
 
@@ -299,4 +302,85 @@ TEST_F(KeyIndexTest, FieldThreeFilterAppliesWhenBothAreSet) {
         }
         EXPECT_EQ(found, c.entryField3) << c.word << " " << int(c.field3);
     }
+}
+
+namespace {
+
+// The lookup as its steps read: from the index's start, scanning every entry's sort key.
+int WalkFromTheIndex(const std::string& word, int typeFilter, int L,
+                     const std::array<Byte, MaxCats + 1>& wanted) {
+    const std::string key = SortKey(L, word);
+    for (int i = std::max(FindStartPos(L, key), 1); i <= WordCount[L]; ++i) {
+        const std::string k = SortKey(L, Words[L][i]);
+        if (k < key) continue;
+        if (k > key) break;
+        BriefEntry b;
+        ParseEntryBrief(Words[L][i], b);
+        if (b.word != word) continue;
+        if (typeFilter > 0 && b.type > 0 && typeFilter != b.type) continue;
+        if (MatchCategories(L, wanted, b.codes)) return i;
+    }
+    return 0;
+}
+
+class LookupStartTest : public lextest::LoadFixture {};
+
+} // namespace
+
+TEST_F(LookupStartTest, KeptEntryKeysFindWhatTheScanFromTheIndexFinds) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        lextest::RandomEntries random(seed);
+        const int L = seed % 2 ? 1 : 11;
+        CatHidden[9][1] = CatHidden[9][11] = seed % 3 == 0;
+        FontCharset[11] = seed % 4 < 2 ? 204 : 0;
+        // Enough entries that the index's start lies far below most words.
+        WriteFile(L, random.Lines(L, 1000 + random.Below(600)));
+        LangA = 0; // every entry kept
+        LoadDictionary(L);
+        ASSERT_TRUE(EntryKeysKept(L));
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << WordCount[L] << " entries");
+
+        // The headwords, variants, synonyms and translations of the table, and words
+        // that are not in it, with the filters the detail view and the tests pass.
+        std::vector<std::string> words;
+        for (int i = 1; i <= WordCount[L]; ++i) {
+            CurWord[L] = Words[L][i];
+            LoadEntry(L);
+            words.push_back(EntryWord[L]);
+            words.push_back(EntryVariant[L]);
+            words.push_back(Synonyms[L][1]);
+            words.push_back(Trans[L][L == 1 ? 11 : 1][1]);
+        }
+        for (int k = 0; k < 300; ++k)
+            words.push_back(random.Headword());
+        int found = 0;
+        for (size_t w = 0; w < words.size(); ++w) {
+            const int type = random.Below(3) == 0 ? 1 + random.Below(12) : 0;
+            std::array<Byte, MaxCats + 1> wanted{};
+            if (random.Below(2) == 0) wanted[1] = random.Below(2) ? 3 : 9;
+            const int want = WalkFromTheIndex(words[w], type, L, wanted);
+            int got = -1;
+            FindWord(words[w], type, 0, L, got, wanted[1], wanted[2], wanted[3], wanted[4],
+                     wanted[5]);
+            ASSERT_EQ(got, want) << "[" << words[w] << "] type " << type << " code "
+                                 << int(wanted[1]);
+            found += want > 0;
+        }
+        EXPECT_GT(found, WordCount[L] / 4);
+    }
+}
+
+TEST_F(LookupStartTest, KeysAreDroppedWhenTheTableChanges) {
+    WriteFile(11, {lextest::Word("apple"), lextest::Word("mango")});
+    LoadDictionary(11);
+    EXPECT_TRUE(EntryKeysKept(11));
+    BuildIndex(11);
+    EXPECT_FALSE(EntryKeysKept(11));
+    LoadDictionary(11);
+    EXPECT_TRUE(EntryKeysKept(11));
+    SortDictionary(11);
+    EXPECT_FALSE(EntryKeysKept(11));
+    LoadDictionary(11);
+    WordCount[11] = 1; // a table cut short is not described by the keys
+    EXPECT_FALSE(EntryKeysKept(11));
 }

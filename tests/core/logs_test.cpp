@@ -123,3 +123,78 @@ TEST_F(LogsTest, AnUnwritableDestinationLosesTheRecordSilently) {
     EXPECT_NO_THROW(SplitString(text, SepField, parts));
     EXPECT_EQ(parts[40], "y");
 }
+
+namespace {
+
+constexpr size_t LogLimit = size_t{1} << 20;
+
+} // namespace
+
+TEST_F(LogsTest, ALogBeyondTheLimitIsMovedAsideBeforeTheNextRecord) {
+    struct Case {
+        const char* what;
+        size_t size;     // of the log before the record
+        bool movedAside; // the log went to its older generation
+    } cases[] = {
+        {"a log at the limit is appended to", LogLimit, false},
+        {"a log beyond it is moved aside", LogLimit + 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before(c.size, 'x');
+        for (const char* name : {"events.log", "warnings.log"}) {
+            dir.Write(name, before);
+            dir.Write(std::string(name) + ".old", "an older generation");
+        }
+        LogEvent(1, 2, "*", "event");
+        LogWarning(1, 2, "S", "warning");
+        CloseLogs();
+        for (const char* name : {"events.log", "warnings.log"}) {
+            const std::string now = dir.Read(name);
+            const std::string old = dir.Read(std::string(name) + ".old");
+            if (c.movedAside) {
+                EXPECT_EQ(old, before) << name;
+                EXPECT_EQ(ReadAllLines(dir.File(name)).size(), 1u) << name;
+            } else {
+                EXPECT_EQ(old, "an older generation") << name;
+                EXPECT_EQ(now.substr(0, before.size()), before) << name;
+                EXPECT_GT(now.size(), before.size()) << name;
+            }
+        }
+    }
+}
+
+TEST_F(LogsTest, TheOpenEventLogIsMovedAsideOnceItIsFull) {
+    const std::string big(LogLimit, 'b');
+    LogEvent(1, 1, "*", big); // the log is now beyond the limit
+    LogEvent(1, 2, "*", "next");
+    LogEvent(1, 3, "*", "after");
+    const auto events = Lines("events.log");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_TRUE(events[0].ends_with("next"));
+    EXPECT_TRUE(events[1].ends_with("after"));
+    const auto old = ReadAllLines(dir.File("events.log.old"));
+    ASSERT_EQ(old.size(), 1u);
+    EXPECT_TRUE(old[0].ends_with(big));
+}
+
+TEST_F(LogsTest, ALineReportedOnceStaysQuietForTheRestOfTheRun) {
+    const std::string line = "a" + std::string(31, SepField) + "b";
+    ReportSeparatorsOnce(31, line);
+    ReportSeparatorsOnce(31, line);
+    std::array<std::string, 20> parts;
+    SplitString(line, SepField, parts);
+    CurWord[1] = line;
+    LoadEntry(1);
+    EXPECT_EQ(Lines("warnings.log").size(), 1u);
+
+    // Another text is still reported at each split; a new run reports the line again.
+    const std::string other = line + "c";
+    SplitString(other, SepField, parts);
+    SplitString(other, SepField, parts);
+    EXPECT_EQ(Lines("warnings.log").size(), 3u);
+    ResetLogs();
+    SetLogPaths(dir.File("events.log"), dir.File("warnings.log"));
+    SplitString(line, SepField, parts);
+    EXPECT_EQ(Lines("warnings.log").size(), 4u);
+}

@@ -27,6 +27,7 @@ class SplashTest : public QObject {
     void creationSetsTheStartState();
     void barTakesTheLoadsBoundsWhenSet();
     void loadProgressShows();
+    void loadCounterIsWrittenWhenTheWindowPaints();
     void goneSplashTakesNoMoreProgress();
 };
 
@@ -124,6 +125,28 @@ void SplashTest::loadProgressShows() {
         QCOMPARE(splash.ProgressBar1->maximum(), s.shownMax);
         QCOMPARE(splash.ProgressBar1->value(), s.shownValue);
     }
+}
+
+void SplashTest::loadCounterIsWrittenWhenTheWindowPaints() {
+    lex::ProgressMax = 16000;
+    TfrmSplash splash;
+    lex::SplashView& view = splash;
+    for (int n = 1; n <= 2417; ++n)
+        view.SetLoadProgress(n, 16000);
+    QCOMPARE(splash.Progress2->text(), QStringLiteral("...."));
+    view.Flush();
+    QCOMPARE(splash.Progress2->text(), QStringLiteral("2417/16000"));
+    QCOMPARE(splash.ProgressBar1->value(), 2417);
+
+    // The last of a text and the counter is what shows.
+    view.SetLoadProgress(2418, 16000);
+    view.SetProgress2("1,5");
+    view.Flush();
+    QCOMPARE(splash.Progress2->text(), QStringLiteral("1,5"));
+    view.SetProgress2("1,6");
+    view.SetLoadProgress(2419, 16000);
+    view.Flush();
+    QCOMPARE(splash.Progress2->text(), QStringLiteral("2419/16000"));
 }
 
 void SplashTest::goneSplashTakesNoMoreProgress() {
