@@ -196,6 +196,7 @@ class TestSetRunsTest : public QObject {
     void sentenceItemWithoutAMatchingSentence_data();
     void sentenceItemWithoutAMatchingSentence();
     void goNeedsBothLanguages();
+    void closingTheWindowDuringARun();
     void goReceivingTheFocus();
     void setFileGoneOrSpoiltDuringARun_data();
     void setFileGoneOrSpoiltDuringARun();
@@ -595,6 +596,40 @@ void TestSetRunsTest::goNeedsBothLanguages() {
     QVERIFY(run.Sentence());
     QCOMPARE(lex::SrcLang, 1);
     QCOMPARE(lex::TgtLang, 1);
+}
+
+void TestSetRunsTest::closingTheWindowDuringARun() {
+    SetRun run;
+    const SetFile set("Cut", {SentenceItem({kFood}), SentenceItem({kTime})});
+    run.Write("Cut", set);
+    QVERIFY(run.Open());
+    QVERIFY(run.Select("Cut"));
+    run.Go();
+    TfrmTSnt* w = run.Sentence();
+    QVERIFY(w);
+    run.Answer(*w, true);
+    QVERIFY(run.Back());
+    w = run.Sentence();
+    QVERIFY(w);
+    // The test-set window closes while item 2 is asked: the run is no longer followed and
+    // nothing of it is written; the item's window stays.
+    lextest::ClickClose(*run.sets);
+    QVERIFY(!lex::TestSetRunning);
+    QVERIFY(!lex::TestSetOpen);
+    QCOMPARE(run.Read("Cut"), set.Bytes());
+    QVERIFY(w->isVisible() && lex::TSntOpen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(lex::frmTestSet.isNull());
+    // A new test-set window, once active, closes the item's window and starts nothing.
+    QTest::mouseClick(run.menu->btnTestSet, Qt::LeftButton);
+    run.sets = lextest::TestSetWindow();
+    QVERIFY(run.sets);
+    QVERIFY(lextest::WaitForFocus(run.sets));
+    QVERIFY(w->Closed());
+    QVERIFY(NoTestWindowOpen());
+    QVERIFY(!lex::TestSetRunning);
+    QCOMPARE(run.Read("Cut"), set.Bytes());
+    QCOMPARE(run.State("Cut"), QStringLiteral("Not started 0/2"));
 }
 
 void TestSetRunsTest::goReceivingTheFocus() {
