@@ -73,6 +73,14 @@ void SetRightEdge(QLabel* label, int rightEdge) {
     FitCaption(label);
 }
 
+void SetLeftEdge(QLabel* label, int left) {
+    label->setProperty(kRightEdge, QVariant());
+    label->setProperty(kDesignLeft, QVariant());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->move(left, label->y());
+    FitCaption(label);
+}
+
 void FitCaption(QLabel* label) {
     const QString text = label->text();
     int textW = 0;

@@ -38,6 +38,10 @@ QLabel* MakeNoticeLabel(QWidget* parent, int left, int top, int rightEdge, int h
 // Moves the right edge that a right-aligned label keeps, and refits it.
 void SetRightEdge(QLabel* label, int rightEdge);
 
+// Makes a label left-aligned at left (a right-aligned one stops keeping its right edge),
+// its width following its text.
+void SetLeftEdge(QLabel* label, int left);
+
 // Sets a label's text and fits its width to it in the label's present font; a
 // right-aligned label keeps its right edge.
 void SetCaption(QLabel* label, const QString& text);

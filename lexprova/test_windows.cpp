@@ -1,8 +1,10 @@
 #include "test_windows.h"
 
 #include "prev_inst.h"
+#include "test_set.h"
 #include "test_state.h"
 #include "test_window.h"
+#include "tsnt.h"
 #include "tsyn_ant.h"
 #include "tword.h"
 
@@ -10,10 +12,10 @@ namespace lex {
 
 // The creation points. The windows of the tests and of the test sets plug in here.
 WindowMaker MakeTWord = []() -> Form* { return new TfrmTWord; };
-WindowMaker MakeTSnt = nullptr;
+WindowMaker MakeTSnt = []() -> Form* { return new TfrmTSnt; };
 WindowMaker MakeTSyn = []() -> Form* { return new TfrmTSyn; };
 WindowMaker MakeTAnt = []() -> Form* { return new TfrmTAnt; };
-WindowMaker MakeTestSet = nullptr;
+WindowMaker MakeTestSet = []() -> Form* { return new TfrmTestSet; };
 
 QPointer<Form> frmTWord, frmTSnt, frmTSyn, frmTAnt, frmTestSet;
 

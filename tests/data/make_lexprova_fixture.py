@@ -17,14 +17,19 @@ MSG_EN.update({4: "Word", 7: "Test", 13: "Another", 14: "Right", 15: "Wrong", 16
                17: "Check", 39: "(all types)", 42: " sentences", 45: "Choose",
                50: "Test - Sentences", 60: "Level",
                61: "No more questions match these filters.", 63: "Synonym",
-               66: "Antonym", 100: "Test sets"})
+               66: "Antonym", 79: "Reset", 96: "- title", 100: "Test sets", 101: "Status",
+               102: "Answered", 103: "Finished", 104: "Not started", 105: "In progress",
+               107: "Choose the two languages and a test set, then press Start."})
 MSG_RU = dict(lista.MSG_RU)
 MSG_RU.update({4: "слово", 7: "Тест", 10: "словарный запас", 11: "словарь", 13: "Другое",
                14: "Верно", 15: "Неверно", 16: "Задано", 17: "Проверить",
                39: "(все типы)", 42: ": предложения", 45: "Выберите",
                50: "Тест - предложения", 60: "Уровень",
                61: "Больше нет вопросов с этими фильтрами.", 63: "Синоним",
-               66: "Антоним", 100: "Наборы тестов"})
+               66: "Антоним", 79: "Сброс", 96: "- название", 100: "Наборы тестов",
+               101: "Состояние", 102: "Отвечено", 103: "Завершён", 104: "Не начат",
+               105: "В процессе",
+               107: "Выберите два языка и набор тестов, затем нажмите Начало."})
 LEVELS_EN = ["beginner", "intermediate", "advanced"]
 LEVELS_RU = ["начальный", "средний", "продвинутый"]
 SENT_TYPES_EN = ["statement", "question", "negation"]
