@@ -1,7 +1,9 @@
 #include "test_set_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -127,7 +129,31 @@ int LastPosition(int last, std::span<TestRec> items) {
     return std::max(0, std::min(last + 1, held));
 }
 
+bool SameNameCaseBlind(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto up = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+        if (up(a[i]) != up(b[i])) return false;
+    }
+    return true;
+}
+
 } // namespace
+
+std::string TestSetPath(const std::string& name) {
+    const std::string file = name + ".LXT";
+    const std::string exact = ExePath + file;
+    if (FileExists(exact)) return exact;
+    std::string found;
+    std::error_code ec;
+    const std::string folder = ExePath.empty() ? std::string(".") : ExePath;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string entryName = entry.path().filename().string();
+        if (!SameNameCaseBlind(entryName, file) || !FileExists(ExePath + entryName)) continue;
+        if (found.empty() || entryName < found) found = entryName;
+    }
+    return found.empty() ? exact : ExePath + found;
+}
 
 void ReadTestSet(const std::string& name, std::string& title, int last, std::span<TestRec> items,
                  TestHdr& header) {
@@ -137,7 +163,7 @@ void ReadTestSet(const std::string& name, std::string& title, int last, std::spa
     for (int i = 1; i <= top; ++i)
         items[i] = TestRec{};
 
-    const std::string path = ExePath + name + ".LXT";
+    const std::string path = TestSetPath(name);
     if (!FileExists(path)) return;
 
     TextFileReader reader(path);
@@ -171,7 +197,7 @@ void WriteTestSet(const std::string& name, int last, std::span<TestRec> items, T
     for (int i = 1; i <= top; ++i)
         if (items[i].Number >= 1) lines.push_back(ItemLine(items[i]));
     // A new file renamed over the old one: a failed write never leaves half a test set.
-    WriteLinesAtomic(ExePath + std::string(Trim(name)) + ".LXT", lines);
+    WriteLinesAtomic(TestSetPath(std::string(Trim(name))), lines);
 }
 
 } // namespace lex

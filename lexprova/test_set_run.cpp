@@ -56,7 +56,7 @@ void TakeItemsRead(TestHdr& header, ItemTable& items) {
 // gone or can no longer be read is not made anew. Each raises the core's error instead, and
 // nothing is written.
 void WriteSetBack(const std::string& name, ItemTable& items, TestHdr& header) {
-    const std::string path = ExePath + name + ".LXT";
+    const std::string path = TestSetPath(name);
     if (Trim(name) != name)
         throw InOutError("Cannot write test set \"" + path +
                          "\": its name begins or ends with a blank");

@@ -204,6 +204,25 @@ TEST_F(TestSetFileTest, TrailingBlankInTheNameReadsWithItAndWritesWithout) {
                                        Item("1", "1", "T", "", "0") + "\r\n");
 }
 
+// The sets are found case-blind, so a set listed from "Half.lxt" is read from and written
+// back to that file, and no "Half.LXT" appears beside it.
+TEST_F(TestSetFileTest, ASetWhoseExtensionIsInOtherCaseIsReadAndWrittenInPlace) {
+    Write("Half.lxt", {Header("Lower case", "", SixEmpty, "1"), Item("1", "1", "T", "", "2")});
+    EXPECT_EQ(TestSetPath("Half"), dir.Folder() + "Half.lxt");
+    Read("Half");
+    EXPECT_EQ(title, "Lower case");
+    EXPECT_EQ(items[1].Result, 2);
+    items[1].Result = 1;
+    WriteTestSet("Half", 14, items, header);
+    EXPECT_FALSE(dir.Exists("Half.LXT"));
+    EXPECT_EQ(dir.Read("Half.lxt"), Header("Lower case", "", SixEmpty, "1") + "\r\n" +
+                                        Item("1", "1", "T", "", "1") + "\r\n");
+    // An exact name wins; a missing set keeps the usual name.
+    Write("Half.LXT", {Header("Upper case", "", SixEmpty, "0")});
+    EXPECT_EQ(TestSetPath("Half"), dir.Folder() + "Half.LXT");
+    EXPECT_EQ(TestSetPath("None"), dir.Folder() + "None.LXT");
+}
+
 TEST_F(TestSetFileTest, BadNumberRaisesAndKeepsWhatWasParsed) {
     Write("Set.LXT", {Header("T", "", SixEmpty, "0"), Join({"R", "4", "x"}, F)});
     EXPECT_THROW(Read("Set"), ConversionError);
