@@ -22,10 +22,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 lex_need_tools "the end-to-end run of Lexlista" xvfb-run xdotool xprop import convert compare openbox
 
-if [ -z "${LEX_E2E_INNER:-}" ]; then
-    export LEX_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
-fi
+lex_under_xvfb 1024x768x24 "$0" "$@"
 
 root=$(mktemp -d)
 pid=
@@ -72,9 +69,7 @@ gone() {
 start_run() {
     work="$root/$1"
     mkdir -p "$work"
-    cp -r "$data"/. "$work"/
-    ln -s "$binary" "$work/Lexlistaenru"
-    rm -f "$work/Lexdualenru.INI"
+    lex_copy_folder "$data" "$work" "$binary" Lexlistaenru
     if [ $# -gt 1 ]; then printf '%b' "$2" >"$work/Lexdualenru.INI"; fi
     (cd "$work" && QT_QPA_PLATFORM=xcb exec ./Lexlistaenru) &
     pid=$!

@@ -14,17 +14,12 @@ artifacts=$3
 
 lex_need_tools "the end-to-end test-set run of Lexprova" xvfb-run xdotool import xprop openbox
 
-if [ -z "${LEX_E2E_INNER:-}" ]; then
-    export LEX_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" sh "$0" "$@"
-fi
+lex_under_xvfb 1280x800x24 "$0" "$@"
 
 work=$(mktemp -d)
 pid=
 trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; lex_stop_desktop; rm -rf "$work"' EXIT
-cp -r "$data"/. "$work"/
-ln -s "$binary" "$work/Lexprovaenru"
-rm -f "$work/Lexdualenru.INI"
+lex_copy_folder "$data" "$work" "$binary" Lexprovaenru
 mkdir -p "$artifacts"
 lex_start_desktop
 

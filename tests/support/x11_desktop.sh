@@ -53,3 +53,23 @@ lex_wait_gone() {
         sleep 0.2
     done
 }
+
+# lex_under_xvfb <screen> <script> <arguments>...: runs the script again under a virtual X
+# server of that screen size (WIDTHxHEIGHTxDEPTH), once; the run inside goes on past it.
+lex_under_xvfb() {
+    screen=$1
+    shift
+    if [ -z "${LEX_E2E_INNER:-}" ]; then
+        export LEX_E2E_INNER=1
+        exec xvfb-run -a -s "-screen 0 $screen" sh "$@"
+    fi
+}
+
+# lex_copy_folder <program folder> <work folder> <binary> <link name>: copies the program
+# folder into the work folder, without its settings file, with a link to the binary under
+# the name the program is to start under.
+lex_copy_folder() {
+    cp -r "$1"/. "$2"/
+    ln -s "$3" "$2/$4"
+    rm -f "$2"/Lexdual*.INI
+}
