@@ -160,8 +160,8 @@ def entry(word, typ, cats, syn, ant, groups):
     return F.join(fields) + F
 
 
-def write(name, lines, codec):
-    with open(os.path.join(OUT, name), "wb") as f:
+def write(name, lines, codec, out=OUT):
+    with open(os.path.join(out, name), "wb") as f:
         for line in lines:
             f.write(line.encode(codec) + b"\r\n")
 

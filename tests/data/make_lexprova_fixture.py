@@ -97,9 +97,7 @@ def sentence(level, parts, cats, types):
 
 
 def write(name, lines, codec):
-    with open(os.path.join(OUT, name), "wb") as f:
-        for line in lines:
-            f.write(line.encode(codec) + b"\r\n")
+    lista.write(name, lines, codec, OUT)
 
 
 def main():
