@@ -12,6 +12,7 @@
 #include "code_page.h"
 #include "colours.h"
 #include "combo_items.h"
+#include "drop_down_count.h"
 #include "file_search.h"
 #include "form_bounds.h"
 #include "form_pos.h"
@@ -97,6 +98,9 @@ void TfrmTestSet::CreateControls() {
     cbLang2 = new QComboBox(c);
     cbLang2->setObjectName(QStringLiteral("cbLang2"));
     cbLang2->setGeometry(72, 24, 145, RowHeight);
+    // The style draws their items; their lists still show no more rows than their count.
+    HonourDropDownCount(cbLang1);
+    HonourDropDownCount(cbLang2);
     lbInstruct = MakeLabel(c, "lbInstruct", 232, 24, kTextPx, false, RowHeight);
 
     sgTestList = new QTableWidget(TestSetRows, TestSetColumns, c);
