@@ -2,6 +2,7 @@
 // through the whole load: line rules, pair filter, merging, order repair and key index;
 // then every lookup the word list and its detail view make. A load that succeeds leaves
 // each table in entry-key order, and nothing that works from the loaded tables raises.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -74,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LookUpEntries(11, 1);
     BuildListRows();
     const int rows = static_cast<int>(ListRows.size());
-    for (int r = 0; r < std::min(rows, 16); ++r) {
+    for (int r = 0; r < std::min(rows, 16); ++r)
         LEXFUZZ_CHECK(FindStartRow(ListRows[r], rows) <= r);
+    // The detail view of the first rows (each copies every parsed entry aside: costly).
+    for (int r = 0; r < std::min(rows, 3); ++r) {
         ClearDetailLines();
         BuildWordLines(RowMap[r]);
         LEXFUZZ_CHECK(LineCount <= MaxDetailLines);

@@ -4,6 +4,7 @@
 // all see the same headword, word type, field 3, categories and first translation.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "entry.h"

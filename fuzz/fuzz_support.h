@@ -2,10 +2,12 @@
 // set up as the programs set it up, and a check that stops the run on a broken promise.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 

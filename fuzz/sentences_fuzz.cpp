@@ -1,6 +1,8 @@
 // A sentence file through the reader, then every sentence of it through the parse into
 // the current sentence. Every line is one sentence, and a parse fills only the gaps its
 // text has.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
