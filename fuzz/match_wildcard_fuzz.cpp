@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text = lexfuzz::Text(data, size);
     const std::string_view pattern = lexfuzz::TakeUntil(text, '\n');
     const bool match = lex::MatchWildcard(text, pattern);
-    if (pattern.size() * text.size() <= 1u << 16) {
+    // The plain rule costs pattern times text cells, each up to a pattern's length.
+    if (pattern.size() <= 64 && pattern.size() * text.size() <= 1u << 16) {
         lextest::WildcardReference reference(text, pattern);
         LEXFUZZ_CHECK(match == reference.Match());
     }
