@@ -27,8 +27,10 @@ namespace lexfuzz {
         }                                                                                          \
     } while (0)
 
-// A folder made once per run (in memory when /dev/shm is there, so that the writers'
-// syncs cost nothing) and removed at exit.
+// A folder made once per run and removed at exit, inside $LEXFUZZ_TMP when it is set (the
+// run script sets it and removes it afterwards: a run that ends in a finding, or at its
+// time limit, ends without running exit handlers), else in memory when /dev/shm is there,
+// so that the writers' syncs cost nothing.
 class Folder {
   public:
     static Folder& Get() {
@@ -53,7 +55,9 @@ class Folder {
 
   private:
     Folder() {
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+        const char* given = std::getenv("LEXFUZZ_TMP");
+        const std::filesystem::path base = given && *given ? std::filesystem::path(given)
+                                           : std::filesystem::is_directory("/dev/shm")
                                                ? std::filesystem::path("/dev/shm")
                                                : std::filesystem::temp_directory_path();
         std::string tmpl = (base / "lexfuzz-XXXXXX").string();

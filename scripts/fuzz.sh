@@ -35,11 +35,14 @@ fi
 seeds="$out/seeds"
 rm -rf "$seeds"
 python3 "$here/fuzz/make_seeds.py" "$seeds"
+# The targets' own files, in memory where possible; removed at the end.
+export LEXFUZZ_TMP="$(mktemp -d /dev/shm/lexfuzz.XXXXXX 2>/dev/null || mktemp -d)"
 if [ "$fresh" -eq 1 ]; then
   corpus="$(mktemp -d)"
-  trap 'rm -rf "$corpus"' EXIT
+  trap 'rm -rf "$corpus" "$LEXFUZZ_TMP"' EXIT
 else
   corpus="$out/corpus"
+  trap 'rm -rf "$LEXFUZZ_TMP"' EXIT
 fi
 logs="$out/logs"
 # Each run's findings in a folder of their own, so that earlier ones are kept.
