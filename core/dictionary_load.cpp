@@ -197,6 +197,7 @@ int32_t ReadRecordCount(int L) {
     if (!f) throw InOutError("Cannot open file \"" + path + "\": " + std::strerror(errno));
     int32_t count = 0;
     std::string line;
+    int number = 0;
     bool more = true;
     try {
         while (more) {
@@ -210,10 +211,12 @@ int32_t ReadRecordCount(int L) {
                 more = false;
                 if (line.empty()) break;
             }
+            ++number;
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (line.empty() || line[0] != '#') break;
             if (StartsWith(line, "#R:")) {
-                count = StrToInt(Trim(std::string_view(line).substr(3)));
+                AtLine(path, number, FontCharset[L],
+                       [&] { count = StrToInt(Trim(std::string_view(line).substr(3))); });
                 break;
             }
         }
@@ -269,7 +272,7 @@ void LoadDictionary(int L) {
         if (StartsWith(line, "#R")) continue;
         if (line == prevLine) continue;
         prevLine = line;
-        HandleEntryLine(state, line);
+        AtLine(path, reader.LineNumber(), FontCharset[L], [&] { HandleEntryLine(state, line); });
     }
 
     const int n = state.n;

@@ -256,7 +256,8 @@ void ParseEntryBrief(std::string_view line, std::string& word, int32_t& type, By
     word.assign(Headword(f[0]));
     if (!IsBlank(f[1])) type = StrToInt(f[1]);
     if (!IsBlank(f[3])) field3 = StrToByte(f[3]);
-    if (!f[2].empty()) {
+    // A blank field holds no codes, as for every reader of an entry line.
+    if (!IsBlank(f[2])) {
         std::array<std::string_view, MaxCats> items;
         SplitView(f[2], SepItem, items);
         for (int s = 0; s < MaxCats; ++s)

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "errors.h"
 #include "identity.h"
 #include "text.h"
 
@@ -30,8 +31,16 @@ void ReadFormPos(const std::string& key, TFormPos& pos) {
         }
     }
     int32_t* members[] = {&pos.Left, &pos.Top, &pos.Width, &pos.Height};
-    for (size_t i = 0; i < items.size(); ++i)
-        if (!IsBlank(items[i])) *members[i] = StrToInt(items[i]);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (IsBlank(items[i])) continue;
+        try {
+            *members[i] = StrToInt(items[i]);
+        } catch (LexError& e) {
+            // The settings file is the system's own text file.
+            e.SetPlace(IniFileName, IniFile->KeyLine(ProgName, key), SystemText);
+            throw;
+        }
+    }
 }
 
 void WriteFormPos(const std::string& key, const TFormPos& pos) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "text_pieces.h"
+
 namespace lex {
 
 // A settings file with the Windows profile semantics: section and key names compared
@@ -20,6 +22,9 @@ class SettingsFile {
     virtual void WriteString(const std::string& section, const std::string& key,
                              const std::string& value) = 0;
     virtual void WriteInteger(const std::string& section, const std::string& key, int value) = 0;
+    // The number (from 1) of the line that holds the key, for messages about its value; 0
+    // when the key is not there or the file has no lines.
+    virtual int KeyLine(const std::string& /*section*/, const std::string& /*key*/) { return 0; }
 };
 
 // The splash window's labels and bar, as the dictionary load and the order repair write them.
@@ -56,6 +61,10 @@ class Host {
     // Shows the missing-font message in a plain OK box and ends the program with exit
     // code 0. A test fake records the text and returns.
     virtual void ShowFatalMessage(const std::string& message) = 0;
+    // The same message in pieces of different encodings (font names in the code page of
+    // their language's file, the program folder as the system names it). By default the
+    // pieces are joined into one text.
+    virtual void ShowFatalText(const PieceText& message) { ShowFatalMessage(message.Bytes()); }
     // Opens the settings file at path (a missing file reads as empty and is not created).
     virtual std::unique_ptr<SettingsFile> OpenSettings(const std::string& path) = 0;
 };

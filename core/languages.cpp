@@ -66,26 +66,35 @@ bool FontInstalled(const std::string& fontName) {
     return FontIn(InstalledFonts(), fontName);
 }
 
-std::string MissingFontsMessage() {
+PieceText MissingFontsText() {
     const std::vector<std::string> fonts = InstalledFonts();
-    std::string list;
+    PieceText text;
+    std::string list; // the names as one text, for the blank test of the list
     const int langs = std::min(LangCount, NumLangs);
     for (int L = 1; L <= langs; ++L) {
         if (IsBlank(FontName[L]) || FontIn(fonts, FontName[L])) continue;
-        if (IsBlank(list))
+        if (IsBlank(list)) {
             list = FontName[L];
-        else
+            text = PieceText().Add("The following font(s) are not installed:-\r\n");
+        } else {
             list += "\r\n" + FontName[L];
+            text.Add("\r\n");
+        }
+        text.Add(FontName[L], FontCharset[L]);
     }
-    if (IsBlank(list)) return "";
-    return "The following font(s) are not installed:-\r\n" + list + "\r\nCheck " + ExePath +
-           "README.TXT for further details";
+    if (IsBlank(list)) return PieceText();
+    text.Add("\r\nCheck " + ExePath + "README.TXT for further details");
+    return text;
+}
+
+std::string MissingFontsMessage() {
+    return MissingFontsText().Bytes();
 }
 
 bool CheckFonts() {
-    const std::string message = MissingFontsMessage();
-    if (message.empty()) return true;
-    if (Host* host = CurrentHost()) host->ShowFatalMessage(message);
+    const PieceText message = MissingFontsText();
+    if (message.Pieces().empty()) return true;
+    if (Host* host = CurrentHost()) host->ShowFatalText(message);
     return false;
 }
 

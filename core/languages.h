@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "text_pieces.h"
+
 namespace lex {
 
 // "en" -> "01" ... "ru" -> "11"; any other text -> "99".
@@ -25,6 +27,9 @@ bool FontInstalled(const std::string& fontName);
 
 // The message naming the missing fonts, or "" when every language's font is installed.
 std::string MissingFontsMessage();
+// The same in pieces: each font name in the code page of its language's texts file, the
+// fixed English and the program folder as the system's own text.
+PieceText MissingFontsText();
 // Checks every language's font. When one is missing, hands the message to the host, which
 // shows it and ends the program; returns false in that case (only a test host returns).
 bool CheckFonts();

@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "errors.h"
 #include "text.h"
 #include "text_file.h"
+#include "ui_texts.h"
 
 namespace lex {
 
@@ -93,16 +95,10 @@ void LoadSentences(int L) {
     UsedSent[L].assign(Sentences[L].size(), false);
 }
 
-void LoadSentence(int L) {
-    EnsureBase(L);
-    const int32_t index = CurIndex[L];
-    // An index outside the loaded sentences reads as an empty line (a missing level).
-    static const std::string none;
-    const std::string& line =
-        index >= 1 && index <= SentCount[L] && static_cast<size_t>(index) < Sentences[L].size()
-            ? Sentences[L][index]
-            : none;
+namespace {
 
+// Parses one sentence line into the current sentence.
+void ParseSentence(const std::string& line) {
     std::array<std::string, SentenceFields> field;
     SplitString(line, SepField, field);
 
@@ -127,6 +123,22 @@ void LoadSentence(int L) {
 
     for (int g = 1; g <= gapCount; ++g)
         CutOptions(gaps[g], g);
+}
+
+} // namespace
+
+void LoadSentence(int L) {
+    EnsureBase(L);
+    const int32_t index = CurIndex[L];
+    // An index outside the loaded sentences reads as an empty line (a missing level).
+    static const std::string none;
+    const bool loaded =
+        index >= 1 && index <= SentCount[L] && static_cast<size_t>(index) < Sentences[L].size();
+    const std::string& line = loaded ? Sentences[L][index] : none;
+    // Sentence n is line n of the file.
+    const std::string& file = loaded ? SentFileNames[L] : none;
+    const int charset = L >= 1 && L <= NumLangs ? FontCharset[L] : 0;
+    AtLine(file, index, charset, [&] { ParseSentence(line); });
 }
 
 void ResetSentences() {

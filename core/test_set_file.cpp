@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "constants.h"
+#include "errors.h"
 #include "identity.h"
 #include "text.h"
 #include "text_file.h"
+#include "ui_texts.h"
 
 namespace lex {
 
@@ -167,14 +169,18 @@ void ReadTestSet(const std::string& name, std::string& title, int last, std::spa
     if (!FileExists(path)) return;
 
     TextFileReader reader(path);
+    // The set's texts are shown in the interface language.
+    const int charset = UiLang >= 1 && UiLang <= NumLangs ? FontCharset[UiLang] : 0;
     std::string line;
     int next = 1;
     while (reader.ReadLine(line)) {
-        if (!line.empty() && line[0] == 'H') {
-            ParseHeader(line, header);
-        } else if (next <= top) {
-            ParseItem(line, items[next++]);
-        }
+        AtLine(path, reader.LineNumber(), charset, [&] {
+            if (!line.empty() && line[0] == 'H') {
+                ParseHeader(line, header);
+            } else if (next <= top) {
+                ParseItem(line, items[next++]);
+            }
+        });
         // Item lines beyond the table are not read: a set holds at most its table's items.
     }
     title = header.Title;

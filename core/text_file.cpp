@@ -35,6 +35,7 @@ void CreateEmptyFile(const std::string& path) {
 void TextFileReader::Open(const std::string& path) {
     data_.clear();
     pos_ = 0;
+    line_ = 0;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) throw InOutError(ErrorText("Cannot open file", path));
     // Room for the whole file at once, so that its bytes are not copied as the text grows.
@@ -57,6 +58,7 @@ bool TextFileReader::ReadLine(std::string_view& line) {
     if (end > pos_ && data_[end - 1] == '\r' && nl != std::string::npos) --end;
     line = std::string_view(data_).substr(pos_, end - pos_);
     pos_ = next;
+    ++line_;
     return true;
 }
 

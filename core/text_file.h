@@ -20,10 +20,13 @@ class TextFileReader {
     // Next line without its line end; false at the end of the file.
     bool ReadLine(std::string_view& line);
     bool ReadLine(std::string& line);
+    // The number of the line ReadLine gave last, from 1 (0 before the first).
+    int LineNumber() const { return line_; }
 
   private:
     std::string data_;
     size_t pos_ = 0;
+    int line_ = 0;
 };
 
 // All lines of a file (InOutError when it cannot be read).

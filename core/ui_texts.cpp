@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "errors.h"
 #include "identity.h"
 #include "text.h"
 #include "text_file.h"
@@ -147,7 +148,7 @@ void LoadFile(int L) {
     TextFileReader file(name);
     std::string_view line;
     while (file.ReadLine(line))
-        HandleLine(line, L, rows);
+        AtLine(name, file.LineNumber(), FontCharset[L], [&] { HandleLine(line, L, rows); });
     MsgCount = std::max(MsgCount, rows[TagM]);
     CatCount = std::max(CatCount, rows[TagC]);
     WordTypeCount = rows[TagWT];

@@ -128,6 +128,20 @@ std::string EncodeText(const QString& text, int charset) {
     return out;
 }
 
+QString DecodePiece(std::string_view bytes, int charset) {
+    if (charset >= 0) return DecodeText(bytes, charset);
+    const QString utf8 = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (charset == SystemText || !utf8.contains(QChar::ReplacementCharacter)) return utf8;
+    return DecodeText(bytes, 0);
+}
+
+QString DecodePieces(const PieceText& text) {
+    QString out;
+    for (const auto& piece : text.Pieces())
+        out += DecodePiece(piece.bytes, piece.charset);
+    return out;
+}
+
 QString DecodeLang(std::string_view bytes, int L) {
     return DecodeText(bytes, CharsetOf(L));
 }

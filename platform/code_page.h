@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text_pieces.h"
+
 namespace lex {
 
 // The iconv name of the code page of a character-set number ("WINDOWS-1252" for 0, 1 and
@@ -17,6 +19,12 @@ QString DecodeText(std::string_view bytes, int charset);
 
 // Encodes typed text back to that code page; characters it cannot hold become "?".
 std::string EncodeText(const QString& text, int charset);
+
+// A piece of a text for the user: a language's bytes by its code page, the system's own
+// text (file names, fixed English) as UTF-8, and bytes of unknown origin as UTF-8 when they
+// are valid UTF-8, else as Windows-1252.
+QString DecodePiece(std::string_view bytes, int charset);
+QString DecodePieces(const PieceText& text);
 
 // The same for language L (its FontCharset); L outside 1..11 uses Windows-1252.
 QString DecodeLang(std::string_view bytes, int L);

@@ -169,6 +169,15 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
     return std::string(value);
 }
 
+int TIniFile::KeyLine(const std::string& section, const std::string& key) {
+    std::string bytes;
+    int err = 0;
+    if (ReadWholeFile(fileName_, bytes, err) != ReadResult::Read) return 0;
+    const std::vector<Line> lines = SplitLines(bytes);
+    const size_t at = FindKey(lines, FindSection(lines, section), key);
+    return at == lines.size() ? 0 : static_cast<int>(at) + 1;
+}
+
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int def) {
     int32_t value = 0;
     return TryStrToInt(ReadString(section, key, ""), value) ? value : def;

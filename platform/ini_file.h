@@ -28,6 +28,7 @@ class TIniFile : public SettingsFile {
                            const std::string& def) override;
     // A value that is not a decimal integer (optional sign, digits, 32 bits) gives def.
     int ReadInteger(const std::string& section, const std::string& key, int def) override;
+    int KeyLine(const std::string& section, const std::string& key) override;
     // Raises InOutError when the file cannot be read or replaced, or when a name or the
     // value holds a line break (it would split the line and corrupt the file).
     void WriteString(const std::string& section, const std::string& key,

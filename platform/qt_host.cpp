@@ -39,6 +39,11 @@ void QtHost::ShowFatalMessage(const std::string& message) {
     CurrentExitHook()(0);
 }
 
+void QtHost::ShowFatalText(const PieceText& message) {
+    MessageBox::ShowMessage(DecodePieces(message));
+    CurrentExitHook()(0);
+}
+
 std::unique_ptr<SettingsFile> QtHost::OpenSettings(const std::string& path) {
     return std::make_unique<TIniFile>(path);
 }

@@ -17,6 +17,8 @@ class QtHost : public Host {
     std::vector<std::string> InstalledFonts() override;
     // The message (fixed English text) in a plain OK box, then the exit hook with code 0.
     void ShowFatalMessage(const std::string& message) override;
+    // The same with each piece decoded by its own code page.
+    void ShowFatalText(const PieceText& message) override;
     // A TIniFile on path.
     std::unique_ptr<SettingsFile> OpenSettings(const std::string& path) override;
 

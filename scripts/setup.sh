@@ -7,6 +7,7 @@ PACKAGES=(
   cmake g++ make pkg-config python3
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
   fonts-dejavu-core fonts-thai-tlwg fonts-wqy-microhei fonts-lohit-deva
 )

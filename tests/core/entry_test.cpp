@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "dictionary.h"
 #include "entry.h"
 #include "errors.h"
+#include "key_index.h"
 #include "lookup_fixture.h"
+#include "sort_key.h"
 #include "text.h"
 #include "ui_texts.h"
 
@@ -346,5 +349,44 @@ TEST_F(EntryTest, ListParseAgreesWithLoadEntry) {
             EXPECT_EQ(e.cats, EntryCats[1]) << line;
             EXPECT_EQ(e.firstTrans, Trans[1][target][1]) << line << " target " << target;
         }
+    }
+}
+
+// A category field is blank, and holds no codes, by one rule in every reader of an entry
+// line: the parse into the tables, the list's parse, the lookup's parse and the entry key.
+// So an entry that loads cleanly is found by the lookup without an error.
+TEST_F(EntryTest, BlankCategoryFieldIsBlankForEveryReader) {
+    const std::string below = std::string(1, '\x01');
+    const std::string fields[] = {"",
+                                  " ",
+                                  below,
+                                  below + "5",
+                                  Items({below, "5"}),
+                                  Items({below, "x"}),
+                                  below + Items({"", "7", "q"})};
+    for (const auto& field : fields) {
+        SCOPED_TRACE("category field of " + std::to_string(field.size()) + " characters");
+        const std::string line = Fields({"blank", "2", field, "", "", "", "", "", "", "",
+                                         Groups({"", "", "", "", "", "", "", "", "", "", "t"})});
+        CurWord[1] = line;
+        ASSERT_NO_THROW(LoadEntry(1));
+        EXPECT_EQ(EntryCats[1], CatCodes{});
+        ListEntry list;
+        ASSERT_NO_THROW(ParseListEntry(line, 11, list));
+        EXPECT_EQ(list.cats, CatCodes{});
+        BriefEntry brief;
+        ASSERT_NO_THROW(ParseEntryBrief(line, brief));
+        EXPECT_EQ(brief.codes, (std::array<Byte, MaxCats + 1>{}));
+        std::string key;
+        ASSERT_NO_THROW(key = EntryKey(1, line));
+        EXPECT_EQ(key.substr(key.size() - 10), "0000000000");
+
+        // The entry loaded, indexed and looked up as the detail view looks up a word.
+        Words[1] = {"", line};
+        WordCount[1] = 1;
+        BuildIndex(1);
+        int index = -1;
+        ASSERT_NO_THROW(FindWord("blank", 2, 0, 1, index, 0, 0, 0, 0, 0));
+        EXPECT_EQ(index, 1);
     }
 }
