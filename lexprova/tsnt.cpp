@@ -176,11 +176,10 @@ SentenceBoxes TfrmTSnt::Boxes() const {
 
 void TfrmTSnt::SetPart(QLabel* label, const std::string& bytes) {
     SetLabelText(label, bytes, SrcLang);
-    // As wide as its text (with the pixels a bold face may need): an empty part takes no
-    // room.
+    // Exactly as wide as its text, so that the gaps stand 5 pixels after their parts: an
+    // empty part takes no room.
     const QString text = label->text();
-    label->resize(text.isEmpty() ? 0 : label->fontMetrics().horizontalAdvance(text) + 2,
-                  label->height());
+    label->resize(label->fontMetrics().horizontalAdvance(text), label->height());
 }
 
 void TfrmTSnt::ResetAnswerArea() {

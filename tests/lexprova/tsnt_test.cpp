@@ -53,6 +53,11 @@ int TextWidth(const QLabel* label) {
     return label->text().isEmpty() ? 0 : label->fontMetrics().horizontalAdvance(label->text()) + 2;
 }
 
+// The width of a sentence part's text in its label's font: the label is exactly that wide.
+int PartWidth(const QLabel* label) {
+    return label->fontMetrics().horizontalAdvance(label->text());
+}
+
 } // namespace
 
 class TSntTest : public QObject {
@@ -202,7 +207,7 @@ void TSntTest::gapsLaidOutAndJudged() {
         QVERIFY(Answering(*w));
         for (int k = 0; k < 4; ++k) {
             QCOMPARE(sents[k]->text(), parts[k]);
-            QCOMPARE(sents[k]->width(), TextWidth(sents[k]));
+            QCOMPARE(sents[k]->width(), PartWidth(sents[k]));
         }
         for (int g = 0; g < 3; ++g) {
             const bool shown = g < options.size();
