@@ -152,12 +152,12 @@ void TfrmTSnt::SetAnswerFonts() {
 }
 
 int TfrmTSnt::AnswerLang() const {
-    return SrcLang;
+    return question_.asked ? sentenceLang_ : SrcLang;
 }
 
 int TfrmTSnt::AnswerComboLang(const QString& name) const {
     for (QComboBox* gap : gaps_)
-        if (gap && gap->objectName() == name) return SrcLang;
+        if (gap && gap->objectName() == name) return AnswerLang();
     return 0;
 }
 
@@ -198,6 +198,7 @@ void TfrmTSnt::ResetAnswerArea() {
 
 void TfrmTSnt::GenRec() {
     StatusBar1->clearMessage();
+    sentenceLang_ = SrcLang;
     question_ = DrawSentence(Boxes(), RandomFrom(ProgramGenerator()));
     ResetAnswerArea();
     if (!question_.asked) {
@@ -231,7 +232,7 @@ void TfrmTSnt::ShowSentence() {
         QComboBox* gap = gaps_[g - 1];
         if (!question_.gapShown[g]) continue;
         for (const std::string& option : question_.options[g])
-            AddSortedItem(gap, DecodeLang(option, SrcLang), option);
+            AddSortedItem(gap, DecodeLang(option, sentenceLang_), option);
         // No option is chosen until the learner chooses one.
         gap->setCurrentIndex(-1);
         gap->setEnabled(true);

@@ -79,6 +79,9 @@ class TfrmTSnt : public TTestWindow {
     std::array<QComboBox*, 3> gaps_{};
     std::array<QLabel*, 3> gapLabels_{};
     SentenceQuestion question_;
+    // The language of the sentence shown: the right sentence and the options are in its
+    // code page, also after the menu has handed the window the other language.
+    int sentenceLang_ = 0;
     int statusHeight_ = 0;
 };
 

@@ -72,6 +72,7 @@ class TSntTest : public QObject {
     void checkingWithoutChoosing();
     void rightSentenceApartFromTheButton_data();
     void rightSentenceApartFromTheButton();
+    void shownSentenceKeepsItsLanguage();
     void categoryNoSentenceHasIsWithdrawn();
     void laterOfTwoIncompatibleChoicesWithdrawn_data();
     void laterOfTwoIncompatibleChoicesWithdrawn();
@@ -289,6 +290,28 @@ void TSntTest::rightSentenceApartFromTheButton() {
     QTest::mouseClick(w->btnRes, Qt::LeftButton);
     QVERIFY(Answering(*w));
     QVERIFY(!w->lblRes1->isVisible());
+}
+
+// The menu's other sentence button hands the open window the other language for its next
+// sentence; the sentence shown is still judged and shown in its own language.
+void TSntTest::shownSentenceKeepsItsLanguage() {
+    ProvaFolder folder;
+    folder.dir.Write("Lexmoria.S01",
+                     lextest::Lines({SentenceLine(1, "It is" + Gap({"late", "early"}) + "now.")}));
+    TfrmTSnt* w = OpenSentences(folder);
+    QVERIFY(w);
+    QTest::mouseClick(lex::frmTestMenu->btnTestSent2, Qt::LeftButton);
+    QCOMPARE(lex::SrcLang, 11);
+    QCOMPARE(lextest::SentenceWindow(), w);
+    QTest::mouseClick(w->btnCheck, Qt::LeftButton);
+    // English needs no painted answer: the right sentence stands on the wide button.
+    QCOMPARE(w->btnRes->text(), QStringLiteral("Wrong! - It is late now.    "));
+    QCOMPARE(w->btnRes->width(), 801);
+    QVERIFY(!w->lblRes1->isVisible());
+    // The next sentence comes from the new language.
+    QTest::mouseClick(w->btnRes, Qt::LeftButton);
+    QVERIFY(lex::UsedSent[11].size() > 1 &&
+            std::count(lex::UsedSent[11].begin(), lex::UsedSent[11].end(), true) == 1);
 }
 
 void TSntTest::categoryNoSentenceHasIsWithdrawn() {
