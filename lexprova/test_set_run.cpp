@@ -205,14 +205,18 @@ void TestSetRun::UpdateResult() {
 void TestSetRun::btnResetClick() {
     if (selRow_ < 1 || IsBlank(testFileNames_[selRow_])) return;
     const std::string name = testFileNames_[selRow_];
-    TestHdr header;
-    ItemTable items;
-    std::string title = name;
-    ReadTestSet(name, title, LastItem, items, header);
-    header.Right = header.Wrong = 0;
-    for (int k = 1; k <= MaxTestItems; ++k)
-        items[k].Result = 0;
-    WriteSetBack(name, items, header);
+    try {
+        TestHdr header;
+        ItemTable items;
+        std::string title = name;
+        ReadTestSet(name, title, LastItem, items, header);
+        header.Right = header.Wrong = 0;
+        for (int k = 1; k <= MaxTestItems; ++k)
+            items[k].Result = 0;
+        WriteSetBack(name, items, header);
+    } catch (...) {
+        BuildListThenRaise(std::current_exception());
+    }
     // A run of this set goes on from the reset results, so that its end does not bring back
     // what was reset.
     if (name == runName_) {
@@ -228,17 +232,16 @@ void TestSetRun::FormClose() {
 }
 
 void TestSetRun::EndRun() {
-    std::exception_ptr failed;
     try {
         UpdateResult();
     } catch (...) {
-        failed = std::current_exception();
+        BuildListThenRaise(std::current_exception());
     }
-    if (!failed) {
-        BuildList();
-        return;
-    }
-    // The list still shows what is on disk now; the write's error is the one reported.
+    BuildList();
+}
+
+void TestSetRun::BuildListThenRaise(std::exception_ptr failed) {
+    // The list still shows what is on disk now; the failed step's error is the one reported.
     try {
         BuildList();
     } catch (...) {

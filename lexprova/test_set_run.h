@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ class TestSetRun {
     void RunTest();
     void UpdateResult();
     void EndRun();
+    // Lists the sets again after a step that failed, then raises that step's error.
+    [[noreturn]] void BuildListThenRaise(std::exception_ptr failed);
     void CloseOpenTestWindows();
     void BookCurrentItem();
     bool LangChosen(int list);

@@ -178,6 +178,45 @@ TEST_F(TestSetRunTest, ResetClearsTheResultsAndGoThenRunsFromTheFirstItem) {
     EXPECT_EQ(TestSetItem, 1);
 }
 
+TEST_F(TestSetRunTest, AResetThatCannotWriteStillListsTheFolderAsItIsNow) {
+    const std::string beta = Lines({Hdr("Beta", 1, 1), Rec(1, 1, 1)});
+    const std::string bad = Lines({Hdr("Gamma", 1), lextest::Fields({"R", "x"})});
+    const struct {
+        const char* what;
+        void (*spoil)(const lextest::TempDir&, const std::string&);
+        bool conversion;
+        TestSetGridRow first;
+    } cases[] = {
+        {"removed",
+         [](const lextest::TempDir& d, const std::string&) {
+             std::filesystem::remove(d.File("Alpha.LXT"));
+         },
+         false,
+         {"Beta", "", "Finished", "1/1"}},
+        {"a bad number",
+         [](const lextest::TempDir& d, const std::string& b) { d.Write("Alpha.LXT", b); },
+         true,
+         {"Alpha", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put("Alpha.LXT", Lines({Hdr("Alpha", 1, 1), Rec(1, 1, 1)}));
+        Put("Beta.LXT", beta);
+        Select(1);
+        c.spoil(dir, bad);
+        if (c.conversion)
+            EXPECT_THROW(run.btnResetClick(), ConversionError);
+        else
+            EXPECT_THROW(run.btnResetClick(), InOutError);
+        EXPECT_EQ(run.Grid()[1], c.first);
+        EXPECT_EQ(dir.Read("Beta.LXT"), beta);
+        if (c.conversion)
+            EXPECT_EQ(dir.Read("Alpha.LXT"), bad);
+        else
+            EXPECT_FALSE(dir.Exists("Alpha.LXT"));
+    }
+}
+
 TEST_F(TestSetRunTest, ChangingALanguageListDuringARunChangesTheFollowingItems) {
     Put("Set.LXT", Lines({Hdr("Set", 3), Rec(1, 1), Rec(2, 1), Rec(3, 3, 0, 2)}));
     Select(1);
