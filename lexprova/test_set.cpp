@@ -1,5 +1,6 @@
 #include "test_set.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -151,6 +152,13 @@ void TfrmTestSet::ConnectHandlers() {
     new ActivationWatch(this, [this] { FormActivate(); });
     connect(sgTestList, &QTableWidget::cellClicked, this, [this] { sgTestListClick(); });
     connect(sgTestList, &QTableWidget::cellDoubleClicked, this, [this] { sgTestListClick(); });
+    // Moving the current row with the keyboard selects as a click does; a mouse press
+    // moves it too, and its click follows.
+    connect(sgTestList, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previousRow, int) {
+                if (row != previousRow && QApplication::mouseButtons() == Qt::NoButton)
+                    sgTestListClick();
+            });
     connect(btnGo, &QPushButton::clicked, this, [this] { btnGoClick(); });
     btnGo->installEventFilter(this);
     connect(btnReset, &QPushButton::clicked, this, [this] { btnResetClick(); });

@@ -306,6 +306,16 @@ void TestSetWindowTest::clickAndDoubleClickSelect() {
     QCOMPARE(w->lbSel->text(), QStringLiteral("Second set"));
     QCOMPARE(w->Run().SelRow(), 2);
     QVERIFY(ButtonsShown(*w));
+    // Moving through the grid with the keyboard selects the row it comes to.
+    w->sgTestList->setFocus();
+    QTest::keyClick(w->sgTestList, Qt::Key_Up);
+    QCOMPARE(w->sgTestList->currentRow(), 0);
+    QCOMPARE(w->Run().SelRow(), 1);
+    QCOMPARE(w->lbSel->text(), QStringLiteral("First words(first words)"));
+    QTest::keyClick(w->sgTestList, Qt::Key_Down);
+    QTest::keyClick(w->sgTestList, Qt::Key_Down);
+    QVERIFY(ButtonsHidden(*w));
+    QCOMPARE(w->Run().SelRow(), 2);
 }
 
 void TestSetWindowTest::titlePaintedOnlyInInterfaceLanguage6_data() {
