@@ -2,7 +2,7 @@
 
 namespace lex {
 
-QColor FormColor;
+FormColour FormColor;
 QColor ScoreColor;
 
 } // namespace lex

@@ -3,10 +3,13 @@
 
 #include <QColor>
 
+#include "form.h"
+
 namespace lex {
 
-// The background of every window of the program (the system's button face).
-extern QColor FormColor;
+// The background of every window of the program: the system's button face, a system colour
+// that follows the desktop's colour scheme.
+extern FormColour FormColor;
 // The score line of the test menu.
 extern QColor ScoreColor;
 

@@ -391,7 +391,7 @@ void TfrmTestMenu::BuildForm() {
 
 void TfrmTestMenu::SetBackground() {
     ScoreColor = QColor(0, 128, 0);
-    FormColor = QApplication::palette().color(QPalette::Button);
+    FormColor = FormColour::System(QPalette::Button);
     setColor(FormColor);
     SetTextColour(Score, QPalette::WindowText, ScoreColor);
 }

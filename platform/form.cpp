@@ -135,9 +135,35 @@ void Form::setBorderWidth(int width) {
     update();
 }
 
-void Form::setColor(const QColor& colour) {
+FormColour FormColour::System(QPalette::ColorRole role) {
+    FormColour colour;
+    colour.system_ = true;
+    colour.role_ = role;
+    return colour;
+}
+
+bool FormColour::isValid() const {
+    return system_ || fixed_.isValid();
+}
+
+QColor FormColour::value() const {
+    return system_ ? QApplication::palette().color(role_) : fixed_;
+}
+
+void Form::setColor(const FormColour& colour) {
+    colour_ = colour;
+    applyColour();
+}
+
+void Form::applyColour() {
+    if (!colour_.isValid()) return;
+    const QColor now = colour_.value();
+    // Setting the palette sends a palette change of its own: nothing to do once it holds.
+    if (colour_.isSystem() && palette().isBrushSet(QPalette::Active, QPalette::Window) &&
+        palette().color(QPalette::Window) == now)
+        return;
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour);
+    pal.setColor(QPalette::Window, now);
     setPalette(pal);
 }
 QColor Form::color() const {
@@ -369,6 +395,9 @@ bool Form::titleBarReachable() const {
 
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // The application's palette changed (the desktop's colour scheme): a system colour
+    // takes its new value.
+    if (event->type() == QEvent::PaletteChange && colour_.isSystem()) applyColour();
     if (event->type() == QEvent::ActivationChange) {
         update(titleBarRect());
         const bool active = isActiveWindow();

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -24,6 +25,27 @@ struct TitleText {
     QFont font;
     QColor colour;
     QString text;
+};
+
+// A colour as the form library's colours are: a fixed colour, or a system colour (a role of
+// the application's palette), which stands for whatever the desktop's colour scheme gives
+// that role now.
+class FormColour {
+  public:
+    FormColour() = default;
+    FormColour(const QColor& fixed) : fixed_(fixed) {}
+    static FormColour System(QPalette::ColorRole role);
+
+    bool isValid() const;
+    bool isSystem() const { return system_; }
+    // The colour it stands for now.
+    QColor value() const;
+    operator QColor() const { return value(); }
+
+  private:
+    QColor fixed_;
+    bool system_ = false;
+    QPalette::ColorRole role_ = QPalette::Window;
 };
 
 class Form : public QWidget {
@@ -67,8 +89,9 @@ class Form : public QWidget {
     void setBorderWidth(int width);
     int borderWidth() const { return borderWidth_; }
 
-    // The background colour of the frame's border and the client area.
-    void setColor(const QColor& colour);
+    // The background colour of the frame's border and the client area. A system colour
+    // follows the application's palette when the desktop's colour scheme changes.
+    void setColor(const FormColour& colour);
     QColor color() const;
 
     // The caption text in the title bar; also the window-manager title.
@@ -151,11 +174,14 @@ class Form : public QWidget {
     void paintTitleBar(QPainter& p);
     void paintText(QPainter& p, const TitleText& t);
     void setHover(Part part);
+    // Gives the palette the window's colour as it stands now (a system colour changes).
+    void applyColour();
 
     QWidget* client_;
     FormBorder border_ = FormBorder::Single;
     int borderWidth_ = 0;
     QString caption_;
+    FormColour colour_;
     bool centred_ = false;
     QSize designedSize_;
     bool shownOnce_ = false;

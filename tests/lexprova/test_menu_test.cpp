@@ -23,6 +23,20 @@ using lextest::Utf8;
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A change of the desktop's colour scheme as a running program sees it: the application's
+// palette changes and every widget is told (the test runner's application, outside its
+// event loop, does not tell them itself).
+void SetDesktopScheme(const QPalette& scheme) {
+    QApplication::setPalette(scheme);
+    QEvent changed(QEvent::ApplicationPaletteChange);
+    for (QWidget* w : QApplication::allWidgets())
+        QCoreApplication::sendEvent(w, &changed);
+}
+
+} // namespace
+
 class TestMenuTest : public QObject {
     Q_OBJECT
   private slots:
@@ -48,6 +62,7 @@ class TestMenuTest : public QObject {
     void sameLanguageTwice();
     void hintWithoutPlaceholder();
     void activationRebuildsTheScore();
+    void windowColourFollowsTheDesktopScheme();
     void settingsAfterShutdown_data();
     void settingsAfterShutdown();
     void switchOverwritesTheListProgramsPair();
@@ -133,7 +148,7 @@ void TestMenuTest::startsWithoutSettingsFile() {
 
     // Colours, fonts, the splash taken down, the cursor back.
     QCOMPARE(lex::ScoreColor, QColor(0, 128, 0));
-    QCOMPARE(lex::FormColor, QApplication::palette().color(QPalette::Button));
+    QCOMPARE(QColor(lex::FormColor), QApplication::palette().color(QPalette::Button));
     QCOMPARE(w->color(), lex::FormColor);
     QCOMPARE(w->Score->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     QCOMPARE(w->btnTest12->font().family(), QStringLiteral("DejaVu Sans"));
@@ -595,6 +610,36 @@ void TestMenuTest::activationRebuildsTheScore() {
     w->activateWindow();
     QVERIFY(lextest::WaitForFocus(w));
     QTRY_COMPARE(w->Score->text(), QStringLiteral("Test-Asked:1 Right:1 Wrong:0"));
+}
+
+void TestMenuTest::windowColourFollowsTheDesktopScheme() {
+    ProvaFolder folder;
+    lextest::PlugInProbes();
+    TfrmTestMenu* w = folder.Start();
+    QTest::mouseClick(w->btnTestSyn1, Qt::LeftButton);
+    auto* probe = dynamic_cast<TfrmTProbe*>(lex::frmTSyn.data());
+    QVERIFY(probe);
+    // The desktop's colour scheme changes while the windows are open.
+    struct SchemeBack {
+        QPalette before = QApplication::palette();
+        ~SchemeBack() { SetDesktopScheme(before); }
+    } scheme;
+    const QColor face(200, 180, 150);
+    QPalette changed = scheme.before;
+    changed.setColor(QPalette::Button, face);
+    SetDesktopScheme(changed);
+    // The windows' colour is the button face, whatever it is now; the score stays green.
+    QCOMPARE(QColor(lex::FormColor), face);
+    QCOMPARE(w->color(), face);
+    QCOMPARE(probe->color(), face);
+    QCOMPARE(w->Score->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    // A window opened now takes the colour as it is now.
+    QTest::mouseClick(w->btnTest12, Qt::LeftButton);
+    QVERIFY(lextest::WordProbe());
+    QCOMPARE(lextest::WordProbe()->color(), face);
+    SetDesktopScheme(scheme.before);
+    QCOMPARE(w->color(), scheme.before.color(QPalette::Button));
+    QCOMPARE(probe->color(), scheme.before.color(QPalette::Button));
 }
 
 void TestMenuTest::settingsAfterShutdown_data() {
