@@ -46,6 +46,10 @@ bool ValidLang(int L) {
     return L >= 1 && L <= NumLangs;
 }
 
+std::string UiLangName(int L) {
+    return ValidLang(L) && ValidLang(UiLang) ? LangName[L][UiLang] : std::string();
+}
+
 uint8_t FindCategory(int language, const std::string& name) {
     if (IsBlank(name) || !ValidLang(language)) return 0;
     const int rows = std::min(CatCount, CatRows);

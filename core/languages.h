@@ -16,6 +16,10 @@ std::string LangNumToCode(const std::string& numberText);
 // True for 1..11: a language number that may index the per-language tables.
 bool ValidLang(int L);
 
+// The name of language L in the interface language (LangName); empty when L or the
+// interface language is no language number.
+std::string UiLangName(int L);
+
 // Category number whose name in language `language` equals name (ASCII case-blind);
 // 0 when name is blank or not found.
 uint8_t FindCategory(int language, const std::string& name);

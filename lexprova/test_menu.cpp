@@ -80,11 +80,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
     return b;
 }
 
-// The name of language x in the interface language (empty for a number outside 1..11).
-std::string LN(int x) {
-    return ValidLang(x) && ValidLang(UiLang) ? LangName[x][UiLang] : std::string();
-}
-
 // The milliseconds since midnight by the system's UTC clock.
 uint32_t MillisecondsSinceMidnightUtc() {
     using namespace std::chrono;
@@ -356,7 +351,7 @@ void TfrmTestMenu::BuildForm() {
     if (ValidLang(LangB)) ImageB->setPixmap(Image[LangB]->pixmap());
 
     uiFont(btnLang);
-    btnLang->setToolTip(UiText(ReplaceAllNoCase(Msg(126), "<lang>", LN(O))));
+    btnLang->setToolTip(UiText(ReplaceAllNoCase(Msg(126), "<lang>", UiLangName(O))));
 
     CaptionText = ProgName + " " + Msg(7) + " " + Msg(11);
     ApplyTitle();
@@ -370,14 +365,14 @@ void TfrmTestMenu::BuildForm() {
         QPushButton* button;
         std::string caption;
     } captions[] = {
-        {btnTest12, test + Msg(10) + " " + LN(LangA) + "=>" + LN(LangB)},
-        {btnTest21, test + Msg(10) + " " + LN(LangB) + "=>" + LN(LangA)},
-        {btnTestSyn1, test + Msg(63) + " - " + LN(LangA)},
-        {btnTestAnt1, test + Msg(66) + " - " + LN(LangA)},
-        {btnTestSyn2, test + Msg(63) + " - " + LN(LangB)},
-        {btnTestAnt2, test + Msg(66) + " - " + LN(LangB)},
-        {btnTestSent1, Msg(50) + " - " + LN(LangA)},
-        {btnTestSent2, Msg(50) + " - " + LN(LangB)},
+        {btnTest12, test + Msg(10) + " " + UiLangName(LangA) + "=>" + UiLangName(LangB)},
+        {btnTest21, test + Msg(10) + " " + UiLangName(LangB) + "=>" + UiLangName(LangA)},
+        {btnTestSyn1, test + Msg(63) + " - " + UiLangName(LangA)},
+        {btnTestAnt1, test + Msg(66) + " - " + UiLangName(LangA)},
+        {btnTestSyn2, test + Msg(63) + " - " + UiLangName(LangB)},
+        {btnTestAnt2, test + Msg(66) + " - " + UiLangName(LangB)},
+        {btnTestSent1, Msg(50) + " - " + UiLangName(LangA)},
+        {btnTestSent2, Msg(50) + " - " + UiLangName(LangB)},
         {btnTestSet, Msg(100)},
     };
     for (const auto& c : captions) {

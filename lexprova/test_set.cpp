@@ -213,7 +213,7 @@ void TfrmTestSet::FillLangList(QComboBox* combo) {
     UiFontOn(combo);
     combo->setMaxVisibleItems(std::max(1, LangCount));
     for (int L = 1; L <= LangCount && L <= LangNameRows; ++L) {
-        const std::string name = ValidLang(UiLang) ? LangName[L][UiLang] : std::string();
+        const std::string name = UiLangName(L);
         AddItem(combo, UiText(name), name);
     }
     // No language is chosen at first.

@@ -33,10 +33,6 @@ TTestWindow::Design SentenceDesign() {
     return d;
 }
 
-std::string LanguageName(int L) {
-    return ValidLang(L) && ValidLang(UiLang) ? LangName[L][UiLang] : std::string();
-}
-
 } // namespace
 
 TfrmTSnt::TfrmTSnt(QWidget* parent) : TTestWindow(SentenceDesign(), TSntOpen, TSntPos, parent) {
@@ -105,7 +101,7 @@ bool TfrmTSnt::eventFilter(QObject* watched, QEvent* event) {
 // Texts and fonts
 
 std::string TfrmTSnt::TitleText() const {
-    return ProgName + " " + Msg(7) + " " + LanguageName(SrcLang) + Msg(42);
+    return ProgName + " " + Msg(7) + " " + UiLangName(SrcLang) + Msg(42);
 }
 
 std::string TfrmTSnt::TypeLabelText() const {

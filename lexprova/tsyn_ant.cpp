@@ -43,8 +43,7 @@ namespace {
 // The name of language L in the interface language followed by its suffix; empty for a
 // number outside 1..11.
 std::string NameWithSuffix(int L) {
-    if (!ValidLang(L) || !ValidLang(UiLang)) return {};
-    return LangName[L][UiLang] + LangSuffix[L];
+    return ValidLang(L) ? UiLangName(L) + LangSuffix[L] : std::string();
 }
 
 // The designed places of the question, its categories and the answer combo.

@@ -16,12 +16,6 @@ namespace lex {
 
 namespace {
 
-// The name of language L in the interface language; empty for a number outside 1..11.
-std::string NameOfLang(int L) {
-    if (!ValidLang(L) || !ValidLang(UiLang)) return {};
-    return LangName[L][UiLang];
-}
-
 // The designed places of the question, its categories and the answer combo.
 constexpr int kQuestionLeft = 128;
 constexpr int kCatsLeft = 368;
@@ -50,7 +44,7 @@ TfrmTWord::TfrmTWord(QWidget* parent) : TTestWindow(WordDesign(), TWordOpen, TWo
 TfrmTWord::~TfrmTWord() = default;
 
 std::string TfrmTWord::TitleText() const {
-    return ProgName + " " + Msg(7) + " " + Msg(4) + " - " + NameOfLang(SrcLang);
+    return ProgName + " " + Msg(7) + " " + Msg(4) + " - " + UiLangName(SrcLang);
 }
 
 std::string TfrmTWord::TypeLabelText() const {
@@ -63,9 +57,9 @@ std::string TfrmTWord::AnotherText() const {
 
 void TfrmTWord::BuildOwnTexts() {
     SetUiFont(lblWord1);
-    SetLabelText(lblWord1, NameOfLang(SrcLang) + " " + Msg(4), UiLang);
+    SetLabelText(lblWord1, UiLangName(SrcLang) + " " + Msg(4), UiLang);
     SetUiFont(lblWord2);
-    SetLabelText(lblWord2, NameOfLang(TgtLang) + " " + Msg(4), UiLang);
+    SetLabelText(lblWord2, UiLangName(TgtLang) + " " + Msg(4), UiLang);
     SetUiFont(lblCats);
     KeepRowsClear();
 }
