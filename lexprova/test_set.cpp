@@ -306,16 +306,7 @@ void TfrmTestSet::ShowRun() {
 
 void TfrmTestSet::FitToControls() {
     // The window takes the size of its visible controls.
-    QWidget* c = client();
-    int right = 0;
-    int bottom = 0;
-    for (QObject* child : c->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w->isWindow() || !w->isVisibleTo(c)) continue;
-        right = std::max(right, w->geometry().right() + 1);
-        bottom = std::max(bottom, w->geometry().bottom() + 1);
-    }
-    if (right != clientWidth() || bottom != clientHeight()) setClientSize(right, bottom);
+    fitClientToControls();
 }
 
 // ---------------------------------------------------------------------------------------

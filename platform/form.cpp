@@ -100,6 +100,19 @@ void Form::setClientSize(int width, int height) {
     layoutClient();
 }
 
+void Form::fitClientToControls() {
+    QWidget* c = client();
+    int right = 0;
+    int bottom = 0;
+    for (QObject* child : c->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow() || !w->isVisibleTo(c)) continue;
+        right = std::max(right, w->geometry().right() + 1);
+        bottom = std::max(bottom, w->geometry().bottom() + 1);
+    }
+    if (right != clientWidth() || bottom != clientHeight()) setClientSize(right, bottom);
+}
+
 void Form::setDesignedBounds(int left, int top, int width, int height) {
     SetBounds(left, top, width, height);
     designedSize_ = size();

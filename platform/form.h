@@ -78,6 +78,9 @@ class Form : public QWidget {
     // The client area: its size, its place in the window, and the widget that holds the
     // window's controls.
     void setClientSize(int width, int height);
+    // The client area takes the extent of its visible controls, as a window that sizes
+    // itself to its controls does.
+    void fitClientToControls();
     int clientWidth() const;
     int clientHeight() const;
     QRect clientRect() const;
