@@ -8,7 +8,10 @@
 #include <optional>
 
 #include "dictionary.h"
+#include "labels.h"
 #include "prova_window.h"
+#include "score_text.h"
+#include "system_services.h"
 #include "tsyn_ant.h"
 #include "tword.h"
 
@@ -167,6 +170,29 @@ inline bool Answering(const lex::TTestWindow& w) {
 inline bool Checked(const lex::TTestWindow& w) {
     return !w.btnCheck->isVisible() && !w.btnCheck->isEnabled() && w.btnRes->isVisible() &&
            w.btnRes->isEnabled();
+}
+
+// The verdict a check showed, and the score it counted (the first question checked): the
+// caption (its "%1" the expected answer) and width of btnRes, its glyph, the beep, lblRes1
+// with the answer in labelFont (hidden when labelFont is empty), lblRes2 hidden.
+inline void CompareVerdict(const lex::TTestWindow& w, bool right, const QString& caption, int width,
+                           const QString& labelFont, const QString& answer, int beepsBefore) {
+    QVERIFY(Checked(w));
+    QCOMPARE(lex::BeepCount(), beepsBefore + 1);
+    QCOMPARE(w.btnRes->text(), caption.contains("%1") ? caption.arg(answer) : caption);
+    QCOMPARE(w.btnRes->width(), width);
+    QCOMPARE(w.ResultKind(), right ? lex::BitBtnKind::OK : lex::BitBtnKind::Cancel);
+    QVERIFY(!w.btnRes->icon().isNull());
+    QCOMPARE(w.lblRes1->isVisible(), !labelFont.isEmpty());
+    if (!labelFont.isEmpty()) {
+        QCOMPARE(w.lblRes1->text(), answer);
+        QCOMPARE(w.lblRes1->font().family(), labelFont);
+    }
+    QVERIFY(!w.lblRes2->isVisible());
+    QCOMPARE(lex::CntAsked, 1);
+    QCOMPARE(lex::CntRight, right ? 1 : 0);
+    QCOMPARE(lex::CntWrong, right ? 0 : 1);
+    QCOMPARE(w.Score->text(), lex::UiText(lex::ScoreText()));
 }
 
 // No answer can be checked: message 61 came outside a run.

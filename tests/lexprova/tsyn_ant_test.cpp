@@ -254,23 +254,9 @@ void TSynAntTest::checking() {
     const int beeps = lex::BeepCount();
     QTest::mouseClick(w->btnCheck, Qt::LeftButton);
 
-    QVERIFY(lextest::Checked(*w));
-    QCOMPARE(lex::BeepCount(), beeps + 1);
-    QCOMPARE(w->btnRes->text(), caption.contains("%1") ? caption.arg(answer) : caption);
-    QCOMPARE(w->btnRes->width(), width);
     const bool right = pick == QLatin1String("right");
-    QCOMPARE(w->ResultKind(), right ? lex::BitBtnKind::OK : lex::BitBtnKind::Cancel);
-    QVERIFY(!w->btnRes->icon().isNull());
-    QCOMPARE(w->lblRes1->isVisible(), !labelFont.isEmpty());
-    if (!labelFont.isEmpty()) {
-        QCOMPARE(w->lblRes1->text(), answer);
-        QCOMPARE(w->lblRes1->font().family(), labelFont);
-    }
-    QVERIFY(!w->lblRes2->isVisible());
-    QCOMPARE(lex::CntAsked, 1);
-    QCOMPARE(lex::CntRight, right ? 1 : 0);
-    QCOMPARE(lex::CntWrong, right ? 0 : 1);
-    QCOMPARE(w->Score->text(), lex::UiText(lex::ScoreText()));
+    lextest::CompareVerdict(*w, right, caption, width, labelFont, answer, beeps);
+    if (QTest::currentTestFailed()) return;
 
     // The verdict button asks the next question.
     QTest::mouseClick(w->btnRes, Qt::LeftButton);
